@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: a normal
+# build, and one with AddressSanitizer and UndefinedBehaviorSanitizer. Last,
+# the fuzz targets run for a fixed time each under the sanitizers.
+# Tests that need a window or GL run under Xvfb with Mesa's software renderer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+export LIBGL_ALWAYS_SOFTWARE=1
+export QT_QPA_PLATFORM=xcb
+jobs=$(nproc)
+
+run_suite() {
+  local dir=$1
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+}
+
+echo "== normal build"
+bash scripts/build.sh build
+run_suite build
+
+echo "== sanitizer build"
+bash scripts/build.sh build-asan -DWV_SANITIZE=ON -DWV_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+# Mesa and Qt keep some allocations until exit; leaks in our code are still
+# caught by the model tests, which run without GL.
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_suite build-asan
+
+echo "== fuzzing"
+CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DWV_FUZZ=ON -DWV_SANITIZE=ON -DWV_BENCH=OFF
+fuzz_seconds=${WV_FUZZ_SECONDS:-60}
+shopt -s nullglob
+for target in build-fuzz/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name=$(basename "$target")
+  corpus=build-fuzz/corpus/$name
+  mkdir -p "$corpus"
+  echo "-- $name for ${fuzz_seconds}s"
+  ASAN_OPTIONS=detect_leaks=0 "$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=0 "$corpus" 2>build-fuzz/$name.log \
+    || { tail -50 build-fuzz/$name.log; exit 1; }
+done
+echo "all test suites passed"

@@ -1,0 +1,22 @@
+#pragma once
+// The one error type of the program. Conversions, 16-bit sums and list access
+// throw it where the file formats and editing rules call a value out of range;
+// RunStep catches it where a procedure skips a failed step and goes on.
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace wv {
+
+class Failure : public std::runtime_error {
+ public:
+  explicit Failure(const std::string& what) : std::runtime_error(what) {}
+};
+
+// Runs one step of a procedure whose rule is "a step that fails is skipped and
+// the procedure goes on". Answers true when the step completed. Only Failure is
+// swallowed here: anything else is a real bug and keeps propagating.
+bool RunStep(const std::function<void()>& step);
+
+}  // namespace wv

@@ -1,0 +1,36 @@
+#pragma once
+// File services shared by every reader and writer of the program.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wv {
+
+// The simulator's files come from a case-insensitive file system, while the
+// names the program builds (textures, connected part files, incremental
+// names) may differ from the stored ones in letter case. Answers the path as
+// given when that file exists; otherwise the file of the same folder whose
+// name matches ignoring case; otherwise nothing. The folder part is used as
+// it stands. Both "/" and "\" separate folders.
+std::optional<std::string> FindFile(std::string_view path);
+
+// Splits at the last "/" or "\": the folder including the separator (empty
+// when there is none) and the name after it.
+std::string FolderOf(std::string_view path);
+std::string NameOf(std::string_view path);
+
+bool FileExists(std::string_view path);
+
+// The whole file, or nothing when it cannot be opened or read.
+std::optional<std::vector<uint8_t>> ReadWholeFile(std::string_view path);
+
+// Replaces the file at path with the bytes: they are written to a temporary
+// file in the same folder, flushed, and renamed over the target, so that a
+// failure at any point leaves the old file as it was. Throws Failure.
+void ReplaceFile(std::string_view path, const std::vector<uint8_t>& bytes);
+void ReplaceFile(std::string_view path, std::string_view text);
+
+}  // namespace wv

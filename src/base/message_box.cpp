@@ -1,0 +1,20 @@
+#include "base/message_box.h"
+
+namespace wv {
+
+namespace {
+MessageSink* g_sink = nullptr;
+}
+
+MessageSink* SetMessageSink(MessageSink* sink) {
+  MessageSink* old = g_sink;
+  g_sink = sink;
+  return old;
+}
+
+MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
+  if (g_sink) return g_sink->Show(text, buttons, icon, title.empty() ? kProgramTitle : title);
+  return buttons == MsgButtons::OK ? MsgAnswer::OK : MsgAnswer::Yes;
+}
+
+}  // namespace wv

@@ -1,0 +1,27 @@
+#pragma once
+// Numeric rules shared by the file formats, the editing operations and the edit
+// panel: conversions round to nearest with ties to even and fail outside the
+// target range; 16-bit arithmetic fails on overflow of any intermediate sum.
+
+#include <cstdint>
+
+namespace wv {
+
+double RoundHalfEven(double v);
+
+// Round, then check the range; NaN and infinities fail too.
+int16_t ToInt16(double v);
+int32_t ToInt32(double v);
+uint8_t ToByte(double v);
+
+// Range checks without rounding, for values already integral.
+int16_t Narrow16(long long v);
+int32_t Narrow32(long long v);
+uint8_t NarrowByte(long long v);
+
+// 16-bit signed arithmetic: each operation fails when its result leaves the range.
+int16_t Add16(int a, int b);
+int16_t Sub16(int a, int b);
+int16_t Mul16(int a, int b);
+
+}  // namespace wv
