@@ -1,0 +1,447 @@
+#include "model/mod_3dz_io.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <system_error>
+
+#include "base/face_id.h"
+#include "base/failure.h"
+#include "base/files.h"
+#include "base/message_box.h"
+#include "base/numeric.h"
+#include "base/text.h"
+#include "model/model_services.h"
+#include "model/project_info.h"
+
+namespace wv {
+
+namespace {
+
+// A load goes on past a failed step; the record is Loaded only when none failed.
+class LoadSteps {
+ public:
+  bool Run(const std::function<void()>& step) {
+    bool done = RunStep(step);
+    if (!done) ok_ = false;
+    return done;
+  }
+  void Fail() { ok_ = false; }
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_ = true;
+};
+
+// ---- reading, one function per section in file order ----
+
+void ReadHeader(ByteCursor& in, Header3DZ& h) {
+  h.Radius = in.Int16();
+  for (char& c : h.TextureName) c = static_cast<char>(in.Byte());
+  h.NumParts = in.Int16();
+  h.NumNodes = in.Int16();
+  h.NumElements = in.Int16();
+}
+
+// The header's counts are claims: a negative one fails its list's step (and the
+// reading loops below then run no times), a large one is bounded by 16 bits.
+void SizeLists(Model3DZ& rec, LoadSteps& steps) {
+  const Header3DZ& h = rec.Header;
+  steps.Run([&] { rec.Parts.Redim(h.NumParts - 1); });
+  steps.Run([&] { rec.Planes.Redim(h.NumElements); });
+  steps.Run([&] { rec.RSLinks.Redim(h.NumElements); });
+  steps.Run([&] { rec.ElemOffset.Redim(h.NumElements); });
+  steps.Run([&] { rec.Elements.Redim(h.NumElements); });
+  steps.Run([&] { rec.Nodes.Redim(h.NumNodes); });
+}
+
+Part3DZ ReadPart(ByteCursor& in) {
+  Part3DZ p;
+  p.Code = in.Byte();
+  p.Num = in.Byte();
+  p.Y = in.Int16();
+  p.Z = in.Int16();
+  p.X = in.Int16();
+  return p;
+}
+
+Plane3DZ ReadPlane(ByteCursor& in) {
+  Plane3DZ p;
+  p.NY = in.Int16();
+  p.NZ = in.Int16();
+  p.NX = in.Int16();
+  p.D = in.Int32();
+  p.B = in.Int16();
+  return p;
+}
+
+RSLink ReadLink(ByteCursor& in) {
+  RSLink l;
+  l.Front = in.Byte();
+  l.Back = in.Byte();
+  return l;
+}
+
+Node3DZ ReadNode(ByteCursor& in) {
+  Node3DZ n;
+  n.Y = in.Int16();
+  n.Z = in.Int16();
+  n.X = in.Int16();
+  n.B = in.Int16();
+  return n;
+}
+
+// Records past the end of the file read as zeros, which the freshly sized list
+// already holds: a header that claims thousands of records on a short file
+// costs no more than the file itself.
+template <class T, class ReadFn>
+void ReadRecords(ByteCursor& in, VList<T>& list, int count, int size, ReadFn read) {
+  for (int k = 0; k < count; ++k) {
+    if (in.Position() >= in.Size()) {
+      (void)list(count - 1);
+      in.Seek(in.Position() + static_cast<long long>(count - k) * size);
+      return;
+    }
+    list(k) = read(in);
+  }
+}
+
+void ReadTables(ByteCursor& in, Model3DZ& rec, LoadSteps& steps) {
+  const Header3DZ& h = rec.Header;
+  steps.Run([&] { ReadRecords(in, rec.Parts, h.NumParts - 1, 8, ReadPart); });
+  steps.Run([&] { ReadRecords(in, rec.Planes, h.NumElements, 12, ReadPlane); });
+  steps.Run([&] { rec.RSRoot = ReadLink(in); });
+  steps.Run([&] { ReadRecords(in, rec.RSLinks, h.NumElements, 2, ReadLink); });
+  steps.Run([&] { ReadRecords(in, rec.Nodes, h.NumNodes, 8, ReadNode); });
+  steps.Run([&] { ReadRecords(in, rec.ElemOffset, h.NumElements, 2, [](ByteCursor& c) { return c.Int16(); }); });
+}
+
+// The part slot that a hardpoint code places, or -1.
+int PlacementSlot(uint8_t code) {
+  switch (code) {
+    case 25: return 1;
+    case 26: return 2;
+    case 27: return 3;
+    case 28: return 4;
+    case 29: return 5;
+    case 10: return 6;
+    default: return -1;
+  }
+}
+
+void TakePlacement(Model3DZ& rec, const Face3DZ& face) {
+  if (face.Type != kTypeHardpoint) return;
+  int slot = PlacementSlot(face.Att1);
+  if (slot < 0) return;
+  rec.SpecialPts(slot) = rec.Nodes(face.NodeIdx(0));
+}
+
+// Reads every element's faces. A stream that never ends stops the whole read
+// at its 256th face, with the one message. An element number whose face IDs no
+// longer fit 16 bits also stops it (silently): such a file is beyond the
+// format, the record cannot be loaded, and reading on would let the header's
+// element count drive tens of millions of face reads.
+void ReadElements(ByteCursor& in, Model3DZ& rec, LoadSteps& steps) {
+  for (int i = 0; i < rec.Header.NumElements && i <= rec.Elements.UBound(); ++i) {
+    steps.Run([&] { in.Seek(rec.ElemOffset(i)); });
+    Element3DZ& elem = rec.Elements(i);
+    for (int j = 0;; ++j) {
+      elem.FaceCount = static_cast<int16_t>(j + 1);
+      elem.Faces.Redim(j + 1);
+      Face3DZ& face = elem.Faces(j);
+      steps.Run([&] { Read_3DZ_Face(in, face); });
+      if (!steps.Run([&] { face.ID = MakeFaceID(i, j); })) return;
+      steps.Run([&] { TakePlacement(rec, face); });
+      if (face.Next == 255) break;
+      // The byte after a face is the first byte of the next one.
+      steps.Run([&] { in.Skip(-1); });
+      if (elem.FaceCount > kMaxFacesRead) {
+        MsgBox(kMsgFaceLimit + TextOf(i));
+        steps.Fail();
+        return;
+      }
+    }
+  }
+}
+
+// Only an absolute folder becomes the current directory: the names of the
+// record, of its texture and of the connected part files are kept as given,
+// so a relative folder must keep meaning what it meant when it was given.
+void ChangeToFolderOf(const std::string& fileName) {
+  std::string folder = FolderOf(fileName);
+  for (char& c : folder)
+    if (c == '\\') c = '/';
+  if (folder.empty() || !std::filesystem::path(folder).is_absolute()) return;
+  std::error_code ec;
+  std::filesystem::current_path(folder, ec);
+  if (ec) throw Failure("Path not found");
+}
+
+// ---- writing ----
+
+void WriteHeader(ByteSink& out, const Header3DZ& h) {
+  out.Int16(h.Radius);
+  for (char c : h.TextureName) out.Byte(static_cast<uint8_t>(c));
+  out.Int16(h.NumParts);
+  out.Int16(h.NumNodes);
+  out.Int16(h.NumElements);
+}
+
+void WritePart(ByteSink& out, const Part3DZ& p) {
+  out.Byte(p.Code);
+  out.Byte(p.Num);
+  out.Int16(p.Y);
+  out.Int16(p.Z);
+  out.Int16(p.X);
+}
+
+void WritePlane(ByteSink& out, const Plane3DZ& p) {
+  out.Int16(p.NY);
+  out.Int16(p.NZ);
+  out.Int16(p.NX);
+  out.Int32(p.D);
+  out.Int16(p.B);
+}
+
+void WriteLink(ByteSink& out, const RSLink& l) {
+  out.Byte(l.Front);
+  out.Byte(l.Back);
+}
+
+void WriteNode(ByteSink& out, const Node3DZ& n) {
+  out.Int16(n.Y);
+  out.Int16(n.Z);
+  out.Int16(n.X);
+  out.Int16(n.B);
+}
+
+// A reader takes a first byte 7..254 for an action code, so an action code
+// 1..6, or a type 7..254 without one, would come back as something else.
+void CheckReadsBack(const Face3DZ& face) {
+  if (face.Action >= 1 && face.Action <= 6) throw Failure("Action code cannot be stored");
+  if (face.Action == 0 && face.Type >= 7 && face.Type <= 254) throw Failure("Face type needs an action code");
+}
+
+}  // namespace
+
+// ---- reader ----
+
+void Read_3DZ_Face(ByteCursor& file, Face3DZ& face) {
+  face.Type = file.Byte();
+  if (face.Type >= 7 && face.Type <= 254) {
+    face.Action = face.Type;
+    face.Flag = file.Byte();
+    face.Type = file.Byte();
+  }
+  switch (face.Type) {
+    case kTypeLine:
+      face.NodeIdx.Redim(2);
+      face.NodeIdx(0) = file.Byte();
+      face.NodeIdx(1) = file.Byte();
+      face.NodeCount = 2;
+      face.Att1 = file.Byte();
+      face.Next = file.Byte();
+      break;
+    case kTypeHardpoint:
+      face.NodeIdx.Redim(1);
+      face.Att1 = file.Byte();
+      face.NodeIdx(0) = file.Byte();
+      face.NodeCount = 1;
+      face.Next = file.Byte();
+      break;
+    case kTypeColouredPoly: {
+      uint8_t n = file.Byte();
+      face.NodeCount = n;
+      face.NodeIdx.Redim(n);
+      for (int k = 0; k < n; ++k) face.NodeIdx(k) = file.Byte();
+      face.Att1 = file.Byte();
+      face.Next = file.Byte();
+      break;
+    }
+    case kTypeGouraudPoly: {
+      uint8_t n = file.Byte();
+      face.NodeCount = n;
+      face.NodeIdx.Redim(n);
+      face.XMap.Redim(n);
+      for (int k = 0; k < n; ++k) {
+        face.NodeIdx(k) = file.Byte();
+        face.XMap(k) = file.Byte();
+      }
+      face.Next = file.Byte();
+      break;
+    }
+    case kTypeNull:
+      face.Next = 255;
+      break;
+    default: {
+      uint8_t n = file.Byte();
+      face.NodeCount = n;
+      face.NodeIdx.Redim(n);
+      face.XMap.Redim(n);
+      face.YMap.Redim(n);
+      for (int k = 0; k < n; ++k) {
+        face.NodeIdx(k) = file.Byte();
+        face.XMap(k) = file.Byte();
+        face.YMap(k) = file.Byte();
+      }
+      face.Att1 = file.Byte();
+      face.Att2 = file.Byte();
+      face.Next = file.Byte();
+      break;
+    }
+  }
+}
+
+std::string TexturePathFor(const std::string& fileName, const Header3DZ& header) {
+  std::string name;
+  for (char c : header.TextureName) {
+    if (c == '\0') break;
+    name.push_back(c);
+  }
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  name = ToUpper(name);
+  for (size_t k = name.find(".TPC"); k != std::string::npos; k = name.find(".TPC", k + 4)) name.replace(k, 4, ".PCX");
+  std::string path = FolderOf(fileName) + name;
+  if (std::optional<std::string> found = FindFile(path)) return *found;
+  return path;
+}
+
+Model3DZ Load_3DZ(const std::string& fileName, int16_t slot) {
+  Model3DZ rec;
+  if (fileName.empty()) return rec;
+  std::optional<std::string> found = FindFile(fileName);
+  if (!found) return rec;
+  // The name as given when it names the file itself; the name on disk when
+  // only a different letter case matched.
+  rec.FileName = NameOf(*found) == NameOf(fileName) ? fileName : *found;
+
+  LoadSteps steps;
+  if (std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(*found)) {
+    ByteCursor in(*bytes);
+    steps.Run([&] { ReadHeader(in, rec.Header); });
+    SizeLists(rec, steps);
+    ReadTables(in, rec, steps);
+    rec.SpecialPts(0) = Node3DZ{};
+    ReadElements(in, rec, steps);
+  } else {
+    steps.Fail();
+  }
+
+  ModelServices* services = GetModelServices();
+  rec.PointUnit = services ? services->PointSizeGranularity() : 0.0f;
+  std::string texturePath = TexturePathFor(fileName, rec.Header);
+  steps.Run([&] { ChangeToFolderOf(fileName); });
+  bool textured = services && services->LoadGLTexture(texturePath, rec.TexID(0), slot);
+  if (!textured) MsgBox(kMsgTextureFailed);
+  rec.Slot = slot;
+  rec.Loaded = steps.ok();
+  Project.FileType = 1;
+  return rec;
+}
+
+Node3DZ Get_Node(const Model3DZ& rec, int16_t faceID, int16_t corner) {
+  FaceRef ref = DecodeFaceID(faceID);
+  return rec.Nodes(rec.Elements(ref.element).Faces(ref.face).NodeIdx(corner));
+}
+
+// ---- writer ----
+
+int16_t Write_Face_Stream(ByteSink& file, const Element3DZ& element) {
+  int16_t length = 0;
+  int written = 0;
+  for (int f = 0; f < element.FaceCount; ++f) {
+    const Face3DZ& face = element.Faces(f);
+    if (face.Type == kTypeNull) continue;
+    CheckReadsBack(face);
+    // A reader stops an element that holds more faces than it can take.
+    if (++written > kMaxFacesRead + 1) throw Failure("Too many faces");
+    if (face.Action != 0) {
+      file.Byte(face.Action);
+      file.Byte(face.Flag);
+      length = Add16(length, 2);
+    }
+    file.Byte(face.Type);
+    length = Add16(length, 1);
+    int n = face.NodeCount;
+    switch (face.Type) {
+      case kTypeLine:
+        file.Byte(face.NodeIdx(0));
+        file.Byte(face.NodeIdx(1));
+        file.Byte(face.Att1);
+        length = Add16(length, 3);
+        break;
+      case kTypeHardpoint:
+        file.Byte(face.Att1);
+        file.Byte(face.NodeIdx(0));
+        length = Add16(length, 2);
+        break;
+      case kTypeColouredPoly:
+        file.Byte(face.NodeCount);
+        for (int k = 0; k < n; ++k) file.Byte(face.NodeIdx(k));
+        file.Byte(face.Att1);
+        length = Add16(length, 2 + n);
+        break;
+      case kTypeGouraudPoly:
+        file.Byte(face.NodeCount);
+        for (int k = 0; k < n; ++k) {
+          file.Byte(face.NodeIdx(k));
+          file.Byte(face.XMap(k));
+        }
+        length = Add16(length, 1 + 2 * n);
+        break;
+      default:
+        file.Byte(face.NodeCount);
+        for (int k = 0; k < n; ++k) {
+          file.Byte(face.NodeIdx(k));
+          file.Byte(face.XMap(k));
+          file.Byte(face.YMap(k));
+        }
+        file.Byte(face.Att1);
+        file.Byte(face.Att2);
+        length = Add16(length, 3 + 3 * n);
+        break;
+    }
+  }
+  // The 00 after the end byte is overwritten by the next element's stream.
+  file.Int16(255);
+  return Add16(length, 1);
+}
+
+std::vector<uint8_t> Encode_3DZ(const Model3DZ& rec) {
+  const Header3DZ& h = rec.Header;
+  // A negative count cannot be read back (the reader fails to size its list).
+  if (h.NumParts < 0 || h.NumNodes < 0 || h.NumElements < 0) throw Failure("Negative count");
+  // Positions are 1-based and 16-bit: everything up to the end of the last
+  // stream has to fit in 32766 bytes. Tables that cannot fit are refused
+  // before a byte is built.
+  long long tables = 24 + 8LL * std::max(h.NumParts - 1, 0) + 16LL * h.NumElements + 8LL * h.NumNodes;
+  if (tables >= 32767) throw Failure("Overflow");
+  ByteSink out;
+  out.Reserve(static_cast<size_t>(tables) + 64 * static_cast<size_t>(h.NumElements) + 2);
+  WriteHeader(out, h);
+  for (int k = 0; k <= h.NumParts - 2; ++k) WritePart(out, rec.Parts(k));
+  for (int k = 0; k < h.NumElements; ++k) WritePlane(out, rec.Planes(k));
+  WriteLink(out, rec.RSRoot);
+  for (int k = 0; k < h.NumElements; ++k) WriteLink(out, rec.RSLinks(k));
+  for (int k = 0; k < h.NumNodes; ++k) WriteNode(out, rec.Nodes(k));
+
+  int16_t table = Narrow16(out.Position() + 1);
+  for (int k = 0; k < h.NumElements; ++k) out.Int16(0);
+  int16_t stream = Narrow16(out.Position() + 1);
+  for (int i = 0; i < h.NumElements; ++i) {
+    out.Seek(table - 1);
+    out.Int16(static_cast<int16_t>(stream - 1));
+    out.Seek(stream - 1);
+    stream = Add16(stream, Write_Face_Stream(out, rec.Elements(i)));
+    table = Add16(table, 2);
+  }
+  return out.Take();
+}
+
+void Save_3DZ(const Model3DZ& rec, const std::string& fileName) {
+  if (fileName.empty()) return;
+  if (!RunStep([&] { ReplaceFile(fileName, Encode_3DZ(rec)); })) MsgBox(kMsgSaveFailed);
+}
+
+}  // namespace wv

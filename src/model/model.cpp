@@ -1,0 +1,290 @@
+#include "model/model.h"
+
+#include <array>
+#include <cctype>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "base/failure.h"
+#include "base/files.h"
+#include "base/message_box.h"
+#include "base/numeric.h"
+#include "base/text.h"
+#include "model/app_globals.h"
+#include "model/main_window_hooks.h"
+#include "model/mod_3dz_io.h"
+
+namespace wv {
+
+namespace {
+
+std::unique_ptr<model> g_theModel;
+
+// The connected files of a set, in the order they are read, with their slots.
+struct Connected {
+  const char* ending;
+  int16_t slot;
+};
+constexpr std::array<Connected, 3> kTmodConnected{{{"L.3DZ", 2}, {"D.3DZ", 3}, {"S.3DZ", 1}}};
+constexpr std::array<Connected, 6> kMainConnected{
+    {{"A.3DZ", 1}, {"B.3DZ", 2}, {"C.3DZ", 3}, {"E.3DZ", 4}, {"G.3DZ", 5}, {"P.3DZ", 6}}};
+
+const std::vector<std::string> kTmodRows{"MAIN MODEL (H)", "S.3DZ", "L.3DZ", "D.3DZ"};
+const std::vector<std::string> kMainRows{"MAIN MODEL (F)", "A.3DZ", "B.3DZ", "C.3DZ", "E.3DZ", "G.3DZ", "P.3DZ"};
+
+// A set's files share everything but the letter before ".3DZ", so "the fifth
+// character from the end" is the letter that tells the part.
+bool FifthFromEndIs(const std::string& name, char upper) {
+  return name.size() >= 5 && std::toupper(static_cast<unsigned char>(name[name.size() - 5])) == upper;
+}
+
+// The name without its last five characters, followed by the ending.
+std::string WithEnding(const std::string& name, const char* ending) {
+  if (name.size() < 5) throw Failure("Invalid procedure call or argument");
+  return name.substr(0, name.size() - 5) + ending;
+}
+
+bool AskForConnectedFiles() {
+  return MsgBox("Load this model AND connected models?", MsgButtons::YesNo, MsgIcon::Question, kProgramTitle) ==
+         MsgAnswer::Yes;
+}
+
+// Three digits up to 999, more beyond (X_999 is followed by X_1000).
+std::string IncrementText(long long k) {
+  if (k < 10) return "00" + TextOf(k);
+  if (k < 100) return "0" + TextOf(k);
+  return TextOf(k);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The one document.
+
+model& TheModel() {
+  if (!g_theModel) g_theModel = std::make_unique<model>();
+  return *g_theModel;
+}
+
+void ReplaceTheModel() {
+  g_theModel.reset();
+  g_theModel = std::make_unique<model>();
+}
+
+void ReleaseTheModel() { g_theModel.reset(); }
+
+// ---------------------------------------------------------------------------
+// Part slots.
+
+Model3DZ& model::Slot3DZ(int slot) { return m_3dz(slot); }
+const Model3DZ& model::Slot3DZ(int slot) const { return m_3dz(slot); }
+
+bool model::Check3DZ(int16_t slot) const {
+  if (slot < 0 || slot >= SlotCount()) return false;
+  return m_3dz(slot).Loaded;
+}
+
+void model::ClearSlots() { m_3dz = VList<Model3DZ>(kSlotCount); }
+
+Model3DZ model::ReadPartFile(const std::string& name, int16_t slot) {
+  // Names built from another name ("p51A.3DZ" from "p51f.3dz") rarely match
+  // the letter case the files were stored with.
+  std::optional<std::string> found = FindFile(name);
+  if (!found) return Model3DZ{};
+  return Load_3DZ(*found, slot);
+}
+
+// ---------------------------------------------------------------------------
+// Loading.
+
+std::string model::LoadConnectedFiles(std::string name) {
+  const std::string bare = NameOf(name);
+  const std::string start = ToUpper(bare.substr(0, 4));
+  if (start == "TMOD") {
+    RunStep([&] {
+      if (!FifthFromEndIs(name, 'H')) return;
+      if (AskForConnectedFiles()) {
+        for (const Connected& c : kTmodConnected) {
+          RunStep([&] { name = WithEnding(name, c.ending); });
+          RunStep([&] { m_3dz(c.slot) = ReadPartFile(name, c.slot); });
+        }
+      }
+      name = WithEnding(name, "H.3DZ");
+    });
+    RunStep([&] { MainWindow().SetComboRows_cbo_1_3dz(kTmodRows); });
+  } else if (start.substr(0, 1) == "P") {
+    RunStep([&] {
+      if (!FifthFromEndIs(name, 'F')) return;
+      if (!AskForConnectedFiles()) return;
+      for (const Connected& c : kMainConnected) {
+        RunStep([&] { name = WithEnding(name, c.ending); });
+        RunStep([&] { m_3dz(c.slot) = ReadPartFile(name, c.slot); });
+      }
+      name = WithEnding(name, "F.3DZ");
+    });
+    RunStep([&] { MainWindow().SetComboRows_cbo_1_3dz(kMainRows); });
+  }
+  return name;
+}
+
+void model::Load(const std::string& fileName) {
+  std::string name = fileName;
+  const std::string kind = ToUpper(RightOf(name, 3));
+
+  if (kind == "3DZ") {
+    M_Type = kModel3DZ;
+    ClearSlots();
+    RunStep([&] {
+      m_3dz(0) = ReadPartFile(name, 0);
+      m_3dz(0).Slot = 0;
+    });
+    name = LoadConnectedFiles(std::move(name));
+    m_curr3dz = 0;
+  } else if (kind == "3DB") {
+    M_Type = kModel3DB;
+    m_3dz.Clear();
+  } else if (kind == "3DS") {
+    M_Type = kModel3DS;
+    m_3dz.Clear();
+  }
+
+  RunStep([&] { PushRecentFile(name); });
+  RunStep([&] { SetCaptionFromSlot(); });
+  ResetEditPanelAndStates(true);
+}
+
+// ---------------------------------------------------------------------------
+// The reset after a load.
+
+void model::PushRecentFile(const std::string& name) {
+  // An empty name is no file; "NONE" marks the empty entries.
+  if (name.empty()) return;
+  // Exact comparison: the same file named in another letter case is pushed.
+  if (RecentFiles[0] == name) return;
+  RecentFiles[3] = RecentFiles[2];
+  RecentFiles[2] = RecentFiles[1];
+  RecentFiles[1] = RecentFiles[0];
+  RecentFiles[0] = name;
+  MainWindow().Update_Recent_Menus();
+}
+
+void model::SetCaptionFromSlot() {
+  // A model without part slots fails the lookup, which skips the step: its
+  // caption stays as it was.
+  const Model3DZ& record = m_3dz(m_curr3dz);
+  if (record.FileName.empty()) {
+    // Nothing was read (the main file was missing).
+    MainWindow().SetCaption(kProgramTitle);
+    return;
+  }
+  std::optional<std::string> onDisk = FindFile(record.FileName);
+  MainWindow().SetCaption(kCaptionPrefix + NameOf(onDisk ? *onDisk : record.FileName));
+}
+
+void model::ResetEditPanelAndStates(bool setUpDowns) {
+  MainWindowHooks& window = MainWindow();
+  RunStep([&] { window.SelectTab_Tab_Edit(1); });
+  RunStep([&] { window.BringToFront_fra_edit(1); });
+  RunStep([&] { window.SetComboRow_cbo_1_3dz(0); });
+  RunStep([&] { window.SetCheck_chk_this3dz(false); });
+  m_curr3dz = 0;
+  ModifyAxis = kAxisX;
+  // Keep the axis menu and toolbar button in step with the axis.
+  RunStep([&] { window.mnu_m_a_x_Click(); });
+  if (setUpDowns) {
+    for (const char* updown : {"upd_3_pb", "upd_3_elem", "upd_4_node", "upd_2_part"})
+      RunStep([&] { window.SetUpDown(updown, 0); });
+  }
+  RunStep([&] { window.mnu_v_persp_Click(); });
+  m_currelem = -1;
+  m_pilot = 0;
+  RunStep([&] { window.SetToolbarButtonImage("Pilot", "PilotAlive"); });
+  m_lg = 1;
+  RunStep([&] { window.SetToolbarButtonImage("LG", "LGDown"); });
+  m_wing = 0;
+  RunStep([&] { window.SetToolbarButtonImage("Wing", "WingOK"); });
+}
+
+// ---------------------------------------------------------------------------
+// Saving.
+
+void model::Save(const std::string& fileName) {
+  // .3db and "3DS" models have no part slots and nothing to write.
+  if (M_Type == kModelNone || m_3dz.empty()) return;
+
+  // Only a slot whose file was read whole is written: a missing file has no
+  // name to write to, and a file that could not be read must not be replaced
+  // by the part of it that was.
+  auto writable = [](const Model3DZ& record) { return record.Loaded && !record.FileName.empty(); };
+
+  if (fileName == "ONE") {
+    RunStep([&] {
+      Model3DZ& record = m_3dz(m_curr3dz);
+      if (!writable(record)) return;
+      std::string name = record.FileName;
+      if (IncrementalSave) name = FreeIncrementalName(name);
+      record.FileName = name;
+      Save_3DZ(record, name);
+    });
+  } else if (fileName == "ALL") {
+    for (int slot = 0; slot <= kLastPartSlot; ++slot) {
+      RunStep([&] {
+        Model3DZ& record = m_3dz(slot);
+        if (!writable(record)) return;
+        std::string name = record.FileName;
+        if (IncrementalSave) name = FreeIncrementalName(name);
+        Save_3DZ(record, name);
+        record.FileName = name;
+      });
+    }
+  } else {
+    RunStep([&] {
+      const Model3DZ& record = m_3dz(m_curr3dz);
+      if (record.Loaded) Save_3DZ(record, fileName);
+    });
+  }
+
+  RunStep([&] { PushRecentFile(m_3dz(m_curr3dz).FileName); });
+  RunStep([&] {
+    // An unnamed slot was not written; the caption keeps the model it shows.
+    if (m_3dz(m_curr3dz).FileName.empty()) return;
+    SetCaptionFromSlot();
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Incremental names.
+
+std::string NextIncrementalName(std::string_view name) {
+  // Only the file name counts: a "_" in the folder must not be taken for the
+  // number's separator, or the copy would land in another folder.
+  const std::string folder = FolderOf(name);
+  const std::string bare = NameOf(name);
+  const size_t n = bare.size();
+  std::string next;
+  if (n >= 8 && bare[n - 8] == '_') {
+    const double value = RoundHalfEven(Val(std::string_view(bare).substr(n - 7, 3)));
+    const long long k = static_cast<long long>(value) + 1;
+    next = bare.substr(0, n - 7) + IncrementText(k) + bare.substr(n - 4);
+  } else if (n >= 4) {
+    next = bare.substr(0, n - 4) + "_001" + bare.substr(n - 4);
+  } else {
+    next = bare + "_001";
+  }
+  return folder + next;
+}
+
+std::string FreeIncrementalName(std::string_view name) {
+  // Every step makes a name not seen before, so the walk ends after at most
+  // as many steps as the folder has files; the bound only guards the loop.
+  constexpr int kMaxSteps = 100000;
+  std::string next = NextIncrementalName(name);
+  for (int i = 0; i < kMaxSteps; ++i) {
+    if (!FindFile(next)) return next;
+    next = NextIncrementalName(next);
+  }
+  throw Failure("No free incremental name");
+}
+
+}  // namespace wv

@@ -1,0 +1,107 @@
+#pragma once
+// The document: the part files of the loaded aircraft (one Model3DZ record per
+// part slot), the camera, the selection and the display states. One object
+// exists at a time, reached through TheModel(); every load command replaces it
+// with a fresh one before loading into it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/vlist.h"
+#include "model/records.h"
+
+namespace wv {
+
+// Kinds of loaded model (M_Type).
+enum : int32_t { kModelNone = 0, kModel3DZ = 1, kModel3DB = 2, kModel3DS = 3 };
+
+// Part slots: 0 the main file, 1..6 its connected files, 7 never loaded.
+inline constexpr int kSlotCount = 8;
+inline constexpr int kLastPartSlot = 6;
+
+// The main window's caption is this followed by the model's file name.
+inline constexpr const char* kCaptionPrefix = "Wirevane - ";
+
+class model {
+ public:
+  int16_t m_curr3dz = 0;  // part slot being edited; also the row of cbo_1_3dz
+  float m_zoom = 0;       // perspective: camera distance; fixed views: half-height of the box
+  float m_xpos = 0;
+  float m_ypos = 0;
+  float m_xrot = 0;  // degrees
+  float m_yrot = 0;
+  float m_bank = 0;
+  int16_t m_currelem = 0;  // selected face ID, -1 none
+  int16_t m_currnode = 0;  // selected node, -1 none
+  int32_t m_pilot = 0;     // 0 alive, 1 dead, 2 bailed out
+  int32_t m_lg = 0;        // 1 down, 0 up
+  int32_t m_wing = 0;      // 0 undamaged, 1 damaged
+  bool RenderType = false;  // true only while a selection pass draws
+  int32_t M_Type = kModelNone;
+
+  // Whether the slot holds a file that was read. False for a slot number
+  // outside 0..7 and for an object without part slots.
+  bool Check3DZ(int16_t slot) const;
+
+  // Loads a model file into this (fresh) object: a .3dz file into slot 0 and,
+  // when the user agrees, the other files of its set into their slots; .3db
+  // and "3DS" files are only recorded by kind. Ends with the reset after a
+  // load. A step that fails is skipped.
+  void Load(const std::string& fileName);
+
+  // "ONE": the slot being edited, "ALL": every loaded slot, both under the
+  // next free incremental name when IncrementalSave is on (the slot then takes
+  // the new name); any other text is a path the slot being edited is copied
+  // to. Only slots whose file was read are written; nothing happens for a
+  // model without part slots. Pushes the edited slot's name to the recent
+  // files and shows it in the caption.
+  void Save(const std::string& fileName);
+
+  // Drawing; these live in the render library (src/render/model_draw.cpp).
+  void Draw();
+  void Draw_3Views();
+
+  // The record of a part slot, for the drawing, picking and editing code.
+  // Throws Failure for a slot that does not exist.
+  Model3DZ& Slot3DZ(int slot);
+  const Model3DZ& Slot3DZ(int slot) const;
+  // 8 once a .3dz model or a project is loaded, 0 before and for .3db/3DS.
+  int SlotCount() const { return static_cast<int>(m_3dz.size()); }
+
+ private:
+  // Slots 0..7, all empty.
+  void ClearSlots();
+  // Reads one part file, looking the name up case-insensitively in its folder;
+  // a file that is not there gives the empty record.
+  static Model3DZ ReadPartFile(const std::string& name, int16_t slot);
+  // Offers the connected files of a set and reads them; answers the name the
+  // recent list gets.
+  std::string LoadConnectedFiles(std::string name);
+
+  // The pieces of the reset after a load, in their order; a project load
+  // reuses them.
+  void PushRecentFile(const std::string& name);
+  void SetCaptionFromSlot();
+  void ResetEditPanelAndStates(bool setUpDowns);
+
+  VList<Model3DZ> m_3dz;
+};
+
+// The one current document; made on first use.
+model& TheModel();
+// Drops the current document and puts a fresh one in its place.
+void ReplaceTheModel();
+// Drops the current document (shutdown); the next TheModel() makes a new one.
+void ReleaseTheModel();
+
+// The incremental name after a name: P51F.3DZ -> P51F_001.3DZ,
+// P51F_009.3DZ -> P51F_010.3DZ, X_999.3DZ -> X_1000.3DZ. Only the file name
+// is looked at, never its folder.
+std::string NextIncrementalName(std::string_view name);
+// The first incremental name after a name that names no existing file (in any
+// letter case), so that incremental saving never overwrites a file.
+std::string FreeIncrementalName(std::string_view name);
+
+}  // namespace wv

@@ -1,0 +1,7 @@
+#include "model/project_info.h"
+
+namespace wv {
+
+ProjectInfo Project;
+
+}  // namespace wv

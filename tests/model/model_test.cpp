@@ -1,0 +1,775 @@
+// The document's file members: loading a model and the files of its set,
+// the reset after a load, saving under incremental names, Check3DZ.
+// Every part file here is written by our own writer into a fresh folder.
+
+#include "model/model.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/failure.h"
+#include "base/files.h"
+#include "base/message_box.h"
+#include "model/app_globals.h"
+#include "model/main_window_hooks.h"
+#include "model/mod_3dz_io.h"
+#include "model/model_services.h"
+
+namespace fs = std::filesystem;
+
+namespace wv {
+namespace {
+
+const char* const kQuestion = "Load this model AND connected models?";
+const std::vector<std::string> kMainRows{"MAIN MODEL (F)", "A.3DZ", "B.3DZ", "C.3DZ", "E.3DZ", "G.3DZ", "P.3DZ"};
+const std::vector<std::string> kTmodRows{"MAIN MODEL (H)", "S.3DZ", "L.3DZ", "D.3DZ"};
+
+// ---------------------------------------------------------------------------
+// Doubles.
+
+struct ShownBox {
+  std::string text;
+  MsgButtons buttons;
+  MsgIcon icon;
+  std::string title;
+};
+
+class RecordingMessages : public MessageSink {
+ public:
+  MsgAnswer answer = MsgAnswer::Yes;
+  std::vector<ShownBox> shown;
+  MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
+    shown.push_back({text, buttons, icon, title});
+    return buttons == MsgButtons::OK ? MsgAnswer::OK : answer;
+  }
+  int Questions() const {
+    int n = 0;
+    for (const ShownBox& b : shown) n += b.text == kQuestion;
+    return n;
+  }
+};
+
+// Records every call in order, keeps what the controls would show, and notes
+// which document the perspective reset would act on.
+class RecordingWindow : public MainWindowHooks {
+ public:
+  std::vector<std::string> calls;
+  std::optional<std::string> caption;
+  std::vector<std::string> rows;
+  std::set<std::string> refusedUpDowns;
+  model* perspectiveOf = nullptr;
+
+  void SetComboRows_cbo_1_3dz(const std::vector<std::string>& r) override {
+    rows = r;
+    calls.push_back("SetComboRows_cbo_1_3dz");
+  }
+  void SetComboRow_cbo_1_3dz(int row) override { calls.push_back("SetComboRow_cbo_1_3dz(" + std::to_string(row) + ")"); }
+  void SelectTab_Tab_Edit(int tab) override { calls.push_back("SelectTab_Tab_Edit(" + std::to_string(tab) + ")"); }
+  void BringToFront_fra_edit(int i) override { calls.push_back("BringToFront_fra_edit(" + std::to_string(i) + ")"); }
+  void SetCheck_chk_this3dz(bool c) override { calls.push_back(std::string("SetCheck_chk_this3dz(") + (c ? "1" : "0") + ")"); }
+  void SetUpDown(const std::string& name, int value) override {
+    calls.push_back("SetUpDown(" + name + "," + std::to_string(value) + ")");
+    if (refusedUpDowns.count(name)) throw Failure("Invalid property value");
+  }
+  void mnu_m_a_x_Click() override {
+    calls.push_back("mnu_m_a_x_Click");
+    ModifyAxis = kAxisX;
+  }
+  void mnu_v_persp_Click() override {
+    calls.push_back("mnu_v_persp_Click");
+    perspectiveOf = &TheModel();
+  }
+  void SetToolbarButtonImage(const std::string& key, const std::string& image) override {
+    calls.push_back("SetToolbarButtonImage(" + key + "," + image + ")");
+  }
+  void SetCaption(const std::string& c) override {
+    caption = c;
+    calls.push_back("SetCaption(" + c + ")");
+  }
+  void Update_Recent_Menus() override { calls.push_back("Update_Recent_Menus"); }
+
+  int Count(const std::string& call) const {
+    int n = 0;
+    for (const std::string& c : calls) n += c == call;
+    return n;
+  }
+};
+
+// Stands in for the GL side: every texture "loads", and the slot ids of the
+// requests tell the order in which part files were read.
+class RecordingServices : public ModelServices {
+ public:
+  std::vector<int16_t> textureIds;
+  bool LoadGLTexture(const std::string&, int32_t& texName, int16_t id) override {
+    textureIds.push_back(id);
+    texName = 100 + id;
+    return true;
+  }
+  float PointSizeGranularity() override { return 0.125f; }
+};
+
+// ---------------------------------------------------------------------------
+// A small part file: one element with one line face; the radius marks which
+// file a slot was read from.
+
+Model3DZ MakeRecord(int16_t radius) {
+  Model3DZ r;
+  r.Header.Radius = radius;
+  r.Header.NumParts = 1;
+  r.Header.NumNodes = 2;
+  r.Header.NumElements = 1;
+  r.Parts.Redim(0);
+  r.Planes.Redim(1);
+  r.RSLinks.Redim(1);
+  r.ElemOffset.Redim(1);
+  r.Elements.Redim(1);
+  r.Nodes.Redim(2);
+  r.RSRoot = {0, kNoLink};
+  r.RSLinks(0) = {kNoLink, kNoLink};
+  r.Planes(0) = {16384, 0, 0, 5, 0};
+  r.Nodes(0) = {1, 2, 3, 0};
+  r.Nodes(1) = {4, 5, 6, 0};
+  Element3DZ& e = r.Elements(0);
+  e.FaceCount = 1;
+  e.Faces.Redim(1);
+  Face3DZ& f = e.Faces(0);
+  f.Type = kTypeLine;
+  f.NodeCount = 2;
+  f.NodeIdx.Redim(2);
+  f.NodeIdx(1) = 1;
+  f.Att1 = 7;
+  f.Next = 255;
+  return r;
+}
+
+class ModelDocument : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldCwd_ = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "wv_model_XXXXXX").string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    ASSERT_NE(mkdtemp(buf.data()), nullptr);
+    dir_ = buf.data();
+    ResetAppGlobals();
+    SetMessageSink(&messages_);
+    SetMainWindowHooks(&window_);
+    SetModelServices(&services_);
+    ReplaceTheModel();
+  }
+  void TearDown() override {
+    // The reader makes the model's folder current.
+    fs::current_path(oldCwd_);
+    SetModelServices(nullptr);
+    SetMainWindowHooks(nullptr);
+    SetMessageSink(nullptr);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+    ResetAppGlobals();
+  }
+
+  std::string Path(const std::string& bare) const { return dir_ + "/" + bare; }
+
+  // Writes a part file with our writer and forgets what writing recorded.
+  std::string Write(const std::string& bare, int16_t radius) {
+    std::string p = Path(bare);
+    Save_3DZ(MakeRecord(radius), p);
+    EXPECT_TRUE(fs::is_regular_file(p)) << p;
+    messages_.shown.clear();
+    return p;
+  }
+
+  int16_t RadiusIn(const std::string& path) {
+    Model3DZ r = Load_3DZ(path, 0);
+    fs::current_path(oldCwd_);
+    EXPECT_TRUE(r.Loaded) << path;
+    return r.Header.Radius;
+  }
+
+  bool OnDisk(const std::string& bare) const { return fs::is_regular_file(Path(bare)); }
+
+  // Loads into a fresh TheModel, as every load command does.
+  model& LoadFresh(const std::string& path) {
+    ReplaceTheModel();
+    window_.calls.clear();
+    services_.textureIds.clear();
+    TheModel().Load(path);
+    return TheModel();
+  }
+
+  fs::path oldCwd_;
+  std::string dir_;
+  RecordingMessages messages_;
+  RecordingWindow window_;
+  RecordingServices services_;
+};
+
+// ---------------------------------------------------------------------------
+// Sets of part files.
+
+TEST_F(ModelDocument, MainSetOnYesReadsConnectedFilesIntoTheirSlots) {
+  Write("p51f.3dz", 10);
+  const char* letters = "ABCEGP";
+  for (int slot = 1; slot <= 6; ++slot) Write(std::string("p51") + letters[slot - 1] + ".3DZ", 10 + slot);
+  messages_.answer = MsgAnswer::Yes;
+
+  model& m = LoadFresh(Path("p51f.3dz"));
+
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text, kQuestion);
+  EXPECT_EQ(messages_.shown[0].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(messages_.shown[0].icon, MsgIcon::Question);
+  EXPECT_EQ(messages_.shown[0].title, "Wirevane");
+  EXPECT_EQ(m.M_Type, kModel3DZ);
+  ASSERT_EQ(m.SlotCount(), 8);
+  for (int slot = 0; slot <= 6; ++slot) {
+    EXPECT_TRUE(m.Check3DZ(slot)) << slot;
+    EXPECT_EQ(m.Slot3DZ(slot).Header.Radius, 10 + slot) << slot;
+    EXPECT_EQ(m.Slot3DZ(slot).Slot, slot);
+  }
+  EXPECT_FALSE(m.Check3DZ(7));
+  EXPECT_EQ(services_.textureIds, (std::vector<int16_t>{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(m.Slot3DZ(1).FileName, Path("p51A.3DZ"));
+  // The name pushed is the one built for the main file.
+  EXPECT_EQ(RecentFiles[0], Path("p51F.3DZ"));
+  EXPECT_EQ(window_.rows, kMainRows);
+  EXPECT_EQ(window_.caption, "Wirevane - p51f.3dz");
+}
+
+TEST_F(ModelDocument, MainSetOnNoReadsOnlyTheMainFile) {
+  Write("p51f.3dz", 10);
+  Write("p51A.3DZ", 11);
+  messages_.answer = MsgAnswer::No;
+
+  model& m = LoadFresh(Path("p51f.3dz"));
+
+  EXPECT_EQ(messages_.Questions(), 1);
+  EXPECT_TRUE(m.Check3DZ(0));
+  for (int slot = 1; slot <= 7; ++slot) {
+    EXPECT_FALSE(m.Check3DZ(slot));
+    EXPECT_EQ(m.Slot3DZ(slot).FileName, "");
+  }
+  EXPECT_EQ(services_.textureIds, (std::vector<int16_t>{0}));
+  EXPECT_EQ(RecentFiles[0], Path("p51f.3dz"));
+  EXPECT_EQ(window_.rows, kMainRows);
+}
+
+TEST_F(ModelDocument, TmodSetReadsLThenDThenS) {
+  Write("tmodxh.3dz", 20);
+  Write("tmodxS.3DZ", 21);
+  Write("tmodxL.3DZ", 22);
+  Write("tmodxD.3DZ", 23);
+  messages_.answer = MsgAnswer::Yes;
+
+  model& m = LoadFresh(Path("tmodxh.3dz"));
+
+  EXPECT_EQ(messages_.Questions(), 1);
+  EXPECT_EQ(services_.textureIds, (std::vector<int16_t>{0, 2, 3, 1}));
+  EXPECT_EQ(m.Slot3DZ(1).Header.Radius, 21);
+  EXPECT_EQ(m.Slot3DZ(2).Header.Radius, 22);
+  EXPECT_EQ(m.Slot3DZ(3).Header.Radius, 23);
+  for (int slot = 4; slot <= 7; ++slot) EXPECT_FALSE(m.Check3DZ(slot));
+  EXPECT_EQ(RecentFiles[0], Path("tmodxH.3DZ"));
+  EXPECT_EQ(window_.rows, kTmodRows);
+}
+
+TEST_F(ModelDocument, TmodSetOnNoStillPushesTheHName) {
+  Write("tmodxh.3dz", 20);
+  Write("tmodxL.3DZ", 22);
+  messages_.answer = MsgAnswer::No;
+
+  model& m = LoadFresh(Path("tmodxh.3dz"));
+
+  EXPECT_EQ(messages_.Questions(), 1);
+  EXPECT_TRUE(m.Check3DZ(0));
+  EXPECT_FALSE(m.Check3DZ(2));
+  EXPECT_EQ(RecentFiles[0], Path("tmodxH.3DZ"));
+  EXPECT_EQ(window_.rows, kTmodRows);
+}
+
+struct NoQuestionCase {
+  const char* bare;
+  const std::vector<std::string>* rows;  // null: the slot list is not refilled
+};
+
+class NoQuestion : public ModelDocument, public ::testing::WithParamInterface<NoQuestionCase> {};
+
+TEST_P(NoQuestion, ReadsOnlyTheFileAndPushesItsName) {
+  const NoQuestionCase& c = GetParam();
+  Write(c.bare, 30);
+  Write(std::string(c.bare).substr(0, 1) + "A.3DZ", 31);
+
+  model& m = LoadFresh(Path(c.bare));
+
+  EXPECT_EQ(messages_.Questions(), 0);
+  EXPECT_EQ(m.M_Type, kModel3DZ);
+  EXPECT_TRUE(m.Check3DZ(0));
+  EXPECT_EQ(m.Slot3DZ(0).Header.Radius, 30);
+  EXPECT_EQ(services_.textureIds, (std::vector<int16_t>{0}));
+  EXPECT_EQ(RecentFiles[0], Path(c.bare));
+  if (c.rows) {
+    EXPECT_EQ(window_.rows, *c.rows);
+  } else {
+    EXPECT_EQ(window_.Count("SetComboRows_cbo_1_3dz"), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NoQuestion,
+                         ::testing::Values(NoQuestionCase{"PANEL.3DZ", &kMainRows},  // fifth from the end is L
+                                           NoQuestionCase{"TMOD.3DZ", &kTmodRows},   // fifth from the end is D
+                                           NoQuestionCase{"spitf.3dz", nullptr},     // F set letter, but no P
+                                           NoQuestionCase{"pf3dz", &kMainRows},      // no dot: fifth from the end is p
+                                           NoQuestionCase{"wing3dz", nullptr}));     // no dot, no set
+
+TEST_F(ModelDocument, LastThreeCharacters3dzWithoutADotAreA3dzModel) {
+  Write("plane_3dz", 40);
+  model& m = LoadFresh(Path("plane_3dz"));
+  EXPECT_EQ(m.M_Type, kModel3DZ);
+  EXPECT_TRUE(m.Check3DZ(0));
+  EXPECT_EQ(m.Slot3DZ(0).Header.Radius, 40);
+  EXPECT_EQ(window_.caption, "Wirevane - plane_3dz");
+}
+
+struct KindCase {
+  const char* bare;
+  int32_t kind;
+};
+
+class NoSlotKinds : public ModelDocument, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(NoSlotKinds, ReadNothingKeepTheCaptionAndPushTheName) {
+  const KindCase& c = GetParam();
+  // Even a readable part file under such a name is not read.
+  Write(c.bare, 50);
+  window_.caption = "Wirevane - before.3dz";
+
+  model& m = LoadFresh(Path(c.bare));
+
+  EXPECT_EQ(m.M_Type, c.kind);
+  EXPECT_EQ(m.SlotCount(), 0);
+  EXPECT_FALSE(m.Check3DZ(0));
+  EXPECT_TRUE(services_.textureIds.empty());
+  EXPECT_EQ(window_.Count("SetCaption(Wirevane - before.3dz)"), 0);
+  EXPECT_EQ(window_.caption, "Wirevane - before.3dz");
+  EXPECT_EQ(RecentFiles[0], Path(c.bare));
+  EXPECT_EQ(window_.Count("Update_Recent_Menus"), 1);
+  EXPECT_EQ(m.m_currelem, -1);
+  EXPECT_EQ(m.m_lg, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NoSlotKinds,
+                         ::testing::Values(KindCase{"X.3DB", kModel3DB}, KindCase{"x.3db", kModel3DB},
+                                           KindCase{"model.3ds", kModel3DS}, KindCase{"MODEL3DS", kModel3DS},
+                                           KindCase{"notes.txt", kModelNone}));
+
+TEST_F(ModelDocument, MissingConnectedFilesLeaveEmptySlotsAndLoadingGoesOn) {
+  Write("P47F.3DZ", 60);
+  Write("P47B.3DZ", 62);
+  Write("P47P.3DZ", 66);
+  messages_.answer = MsgAnswer::Yes;
+
+  model& m = LoadFresh(Path("P47F.3DZ"));
+
+  EXPECT_EQ(services_.textureIds, (std::vector<int16_t>{0, 2, 6}));
+  for (int slot : {1, 3, 4, 5}) {
+    EXPECT_FALSE(m.Check3DZ(slot));
+    EXPECT_EQ(m.Slot3DZ(slot).Slot, 0);
+    EXPECT_EQ(m.Slot3DZ(slot).FileName, "");
+  }
+  EXPECT_EQ(m.Slot3DZ(2).Header.Radius, 62);
+  EXPECT_EQ(m.Slot3DZ(6).Header.Radius, 66);
+  EXPECT_EQ(m.Slot3DZ(6).Slot, 6);
+}
+
+TEST_F(ModelDocument, MissingMainFileStillAsksAndPushesItsName) {
+  Write("P47A.3DZ", 61);
+  messages_.answer = MsgAnswer::Yes;
+
+  model& m = LoadFresh(Path("P47F.3DZ"));
+
+  EXPECT_EQ(messages_.Questions(), 1);
+  EXPECT_EQ(m.M_Type, kModel3DZ);
+  EXPECT_FALSE(m.Check3DZ(0));
+  EXPECT_EQ(m.Slot3DZ(0).FileName, "");
+  EXPECT_TRUE(m.Check3DZ(1));
+  EXPECT_EQ(RecentFiles[0], Path("P47F.3DZ"));
+  // No file name to show: the program's title alone.
+  EXPECT_EQ(window_.caption, "Wirevane");
+}
+
+TEST_F(ModelDocument, NamesAreLookedUpIgnoringLetterCase) {
+  Write("p51f.3dz", 10);
+  Write("p51a.3dz", 11);
+  Write("P51c.3Dz", 13);
+  messages_.answer = MsgAnswer::Yes;
+
+  model& m = LoadFresh(Path("P51F.3DZ"));
+
+  EXPECT_TRUE(m.Check3DZ(0));
+  EXPECT_EQ(m.Slot3DZ(1).Header.Radius, 11);
+  EXPECT_EQ(m.Slot3DZ(3).Header.Radius, 13);
+  EXPECT_FALSE(m.Check3DZ(2));
+  EXPECT_EQ(m.Slot3DZ(0).FileName, Path("p51f.3dz"));
+  EXPECT_EQ(m.Slot3DZ(1).FileName, Path("p51a.3dz"));
+  EXPECT_EQ(m.Slot3DZ(3).FileName, Path("P51c.3Dz"));
+  // The caption shows the name on disk, the recent list the name asked for.
+  EXPECT_EQ(window_.caption, "Wirevane - p51f.3dz");
+  EXPECT_EQ(RecentFiles[0], Path("P51F.3DZ"));
+}
+
+// ---------------------------------------------------------------------------
+// The recent list.
+
+TEST_F(ModelDocument, RecentListIsPushedOnlyWhenEntryZeroDiffers) {
+  Write("PANEL.3DZ", 1);
+  RecentFiles = {Path("PANEL.3DZ"), "b", "c", "d", ""};
+  LoadFresh(Path("PANEL.3DZ"));
+  EXPECT_EQ(RecentFiles, (std::array<std::string, 5>{Path("PANEL.3DZ"), "b", "c", "d", ""}));
+  EXPECT_EQ(window_.Count("Update_Recent_Menus"), 0);
+
+  // Letter case counts: the same file asked for in another case is pushed.
+  LoadFresh(Path("panel.3dz"));
+  EXPECT_EQ(RecentFiles, (std::array<std::string, 5>{Path("panel.3dz"), Path("PANEL.3DZ"), "b", "c", ""}));
+  EXPECT_EQ(window_.Count("Update_Recent_Menus"), 1);
+}
+
+// ---------------------------------------------------------------------------
+// The reset after a load.
+
+TEST_F(ModelDocument, ResetAfterALoadRunsInItsOrder) {
+  Write("P51F.3DZ", 10);
+  messages_.answer = MsgAnswer::No;
+  ModifyAxis = kAxisZ;
+  ReplaceTheModel();
+  model& m = TheModel();
+  m.m_curr3dz = 3;
+  m.m_currelem = 205;
+  m.m_pilot = 2;
+  m.m_lg = 0;
+  m.m_wing = 1;
+  window_.calls.clear();
+
+  m.Load(Path("P51F.3DZ"));
+
+  const std::vector<std::string> expected{
+      "SetComboRows_cbo_1_3dz",
+      "Update_Recent_Menus",
+      "SetCaption(Wirevane - P51F.3DZ)",
+      "SelectTab_Tab_Edit(1)",
+      "BringToFront_fra_edit(1)",
+      "SetComboRow_cbo_1_3dz(0)",
+      "SetCheck_chk_this3dz(0)",
+      "mnu_m_a_x_Click",
+      "SetUpDown(upd_3_pb,0)",
+      "SetUpDown(upd_3_elem,0)",
+      "SetUpDown(upd_4_node,0)",
+      "SetUpDown(upd_2_part,0)",
+      "mnu_v_persp_Click",
+      "SetToolbarButtonImage(Pilot,PilotAlive)",
+      "SetToolbarButtonImage(LG,LGDown)",
+      "SetToolbarButtonImage(Wing,WingOK)",
+  };
+  EXPECT_EQ(window_.calls, expected);
+  EXPECT_EQ(window_.perspectiveOf, &m);
+  EXPECT_EQ(m.m_curr3dz, 0);
+  EXPECT_EQ(ModifyAxis, kAxisX);
+  EXPECT_EQ(m.m_currelem, -1);
+  EXPECT_EQ(m.m_currnode, 0);
+  EXPECT_EQ(m.m_pilot, 0);
+  EXPECT_EQ(m.m_lg, 1);
+  EXPECT_EQ(m.m_wing, 0);
+}
+
+TEST_F(ModelDocument, ARefusedControlIsSkippedAndTheResetGoesOn) {
+  Write("P51F.3DZ", 10);
+  messages_.answer = MsgAnswer::No;
+  window_.refusedUpDowns = {"upd_3_pb", "upd_3_elem"};
+
+  model& m = LoadFresh(Path("P51F.3DZ"));
+
+  EXPECT_EQ(window_.Count("SetUpDown(upd_4_node,0)"), 1);
+  EXPECT_EQ(window_.Count("SetUpDown(upd_2_part,0)"), 1);
+  EXPECT_EQ(window_.Count("mnu_v_persp_Click"), 1);
+  EXPECT_EQ(m.m_currelem, -1);
+  EXPECT_EQ(m.m_wing, 0);
+}
+
+TEST_F(ModelDocument, WithoutAWindowLoadingStillWorks) {
+  Write("P51F.3DZ", 10);
+  SetMainWindowHooks(nullptr);
+  model& m = LoadFresh(Path("P51F.3DZ"));
+  EXPECT_TRUE(m.Check3DZ(0));
+  EXPECT_EQ(m.m_lg, 1);
+  EXPECT_TRUE(window_.calls.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Saving.
+
+TEST_F(ModelDocument, SaveOneTwiceWritesIncrementalNames) {
+  Write("P51F.3DZ", 10);
+  messages_.answer = MsgAnswer::No;
+  IncrementalSave = true;
+  model& m = LoadFresh(Path("P51F.3DZ"));
+  m.Slot3DZ(0).Header.Radius = 77;
+
+  m.Save("ONE");
+  EXPECT_TRUE(OnDisk("P51F_001.3DZ"));
+  EXPECT_EQ(m.Slot3DZ(0).FileName, Path("P51F_001.3DZ"));
+  EXPECT_EQ(window_.caption, "Wirevane - P51F_001.3DZ");
+
+  m.Save("ONE");
+  EXPECT_TRUE(OnDisk("P51F_002.3DZ"));
+  EXPECT_EQ(m.Slot3DZ(0).FileName, Path("P51F_002.3DZ"));
+  EXPECT_EQ(RadiusIn(Path("P51F_002.3DZ")), 77);
+  EXPECT_EQ(RadiusIn(Path("P51F.3DZ")), 10);
+  EXPECT_EQ(RecentFiles[0], Path("P51F_002.3DZ"));
+  EXPECT_EQ(RecentFiles[1], Path("P51F_001.3DZ"));
+  EXPECT_EQ(RecentFiles[2], Path("P51F.3DZ"));
+  EXPECT_EQ(window_.caption, "Wirevane - P51F_002.3DZ");
+  EXPECT_EQ(window_.Count("Update_Recent_Menus"), 3);
+}
+
+TEST_F(ModelDocument, IncrementalNamesSkipFilesThatExist) {
+  Write("P51F.3DZ", 10);
+  Write("P51F_001.3DZ", 99);
+  Write("p51f_002.3dz", 98);  // another letter case is the same name on the simulator's disks
+  messages_.answer = MsgAnswer::No;
+  model& m = LoadFresh(Path("P51F.3DZ"));
+
+  m.Save("ONE");
+
+  EXPECT_EQ(m.Slot3DZ(0).FileName, Path("P51F_003.3DZ"));
+  EXPECT_EQ(RadiusIn(Path("P51F_003.3DZ")), 10);
+  EXPECT_EQ(RadiusIn(Path("P51F_001.3DZ")), 99);
+  EXPECT_EQ(RadiusIn(Path("p51f_002.3dz")), 98);
+}
+
+TEST_F(ModelDocument, SaveOneWithoutIncrementalNamesRewritesTheFile) {
+  Write("P51F.3DZ", 10);
+  messages_.answer = MsgAnswer::No;
+  IncrementalSave = false;
+  model& m = LoadFresh(Path("P51F.3DZ"));
+  m.Slot3DZ(0).Header.Radius = 55;
+  window_.calls.clear();
+
+  m.Save("ONE");
+
+  EXPECT_EQ(m.Slot3DZ(0).FileName, Path("P51F.3DZ"));
+  EXPECT_EQ(RadiusIn(Path("P51F.3DZ")), 55);
+  EXPECT_FALSE(OnDisk("P51F_001.3DZ"));
+  EXPECT_EQ(window_.Count("Update_Recent_Menus"), 0);
+}
+
+TEST_F(ModelDocument, SaveAllWritesOnlyTheSlotsThatWereRead) {
+  Write("P51F.3DZ", 10);
+  Write("P51A.3DZ", 11);
+  Write("P51C.3DZ", 13);
+  messages_.answer = MsgAnswer::Yes;
+  IncrementalSave = true;
+  model& m = LoadFresh(Path("P51F.3DZ"));
+  m.Slot3DZ(3).Header.Radius = 33;
+
+  m.Save("ALL");
+
+  std::set<std::string> files;
+  for (const auto& e : fs::directory_iterator(dir_)) files.insert(e.path().filename().string());
+  EXPECT_EQ(files, (std::set<std::string>{"P51F.3DZ", "P51A.3DZ", "P51C.3DZ", "P51F_001.3DZ", "P51A_001.3DZ",
+                                          "P51C_001.3DZ"}));
+  EXPECT_EQ(RadiusIn(Path("P51C_001.3DZ")), 33);
+  EXPECT_EQ(m.Slot3DZ(0).FileName, Path("P51F_001.3DZ"));
+  EXPECT_EQ(m.Slot3DZ(1).FileName, Path("P51A_001.3DZ"));
+  EXPECT_EQ(m.Slot3DZ(3).FileName, Path("P51C_001.3DZ"));
+  for (int slot : {2, 4, 5, 6, 7}) EXPECT_EQ(m.Slot3DZ(slot).FileName, "");
+  EXPECT_EQ(RecentFiles[0], Path("P51F_001.3DZ"));
+  EXPECT_EQ(window_.caption, "Wirevane - P51F_001.3DZ");
+}
+
+TEST_F(ModelDocument, SaveAllWithoutIncrementalNamesRewritesInPlace) {
+  Write("P51F.3DZ", 10);
+  Write("P51G.3DZ", 15);
+  messages_.answer = MsgAnswer::Yes;
+  IncrementalSave = false;
+  model& m = LoadFresh(Path("P51F.3DZ"));
+  m.Slot3DZ(5).Header.Radius = 51;
+
+  m.Save("ALL");
+
+  EXPECT_EQ(RadiusIn(Path("P51G.3DZ")), 51);
+  EXPECT_FALSE(OnDisk("P51F_001.3DZ"));
+  EXPECT_FALSE(OnDisk("P51A.3DZ"));
+}
+
+TEST_F(ModelDocument, SaveToAPathWritesACopyAndKeepsNameAndCaption) {
+  Write("P51F.3DZ", 10);
+  messages_.answer = MsgAnswer::No;
+  model& m = LoadFresh(Path("P51F.3DZ"));
+  m.Slot3DZ(0).Header.Radius = 44;
+  const std::array<std::string, 5> recent = RecentFiles;
+
+  m.Save(Path("copy.3dz"));
+
+  EXPECT_EQ(RadiusIn(Path("copy.3dz")), 44);
+  EXPECT_EQ(RadiusIn(Path("P51F.3DZ")), 10);
+  EXPECT_EQ(m.Slot3DZ(0).FileName, Path("P51F.3DZ"));
+  EXPECT_EQ(window_.caption, "Wirevane - P51F.3DZ");
+  EXPECT_EQ(RecentFiles, recent);
+}
+
+TEST_F(ModelDocument, SaveKeywordsAreMatchedExactly) {
+  Write("P51F.3DZ", 10);
+  messages_.answer = MsgAnswer::No;
+  fs::create_directory(Path("sub"));
+  model& m = LoadFresh(Path("P51F.3DZ"));
+  fs::current_path(Path("sub"));
+
+  m.Save("one");  // a path, relative to the current folder
+
+  EXPECT_TRUE(OnDisk("sub/one"));
+  EXPECT_FALSE(OnDisk("P51F_001.3DZ"));
+  EXPECT_EQ(m.Slot3DZ(0).FileName, Path("P51F.3DZ"));
+}
+
+TEST_F(ModelDocument, SaveOfAModelWithoutPartSlotsDoesNothing) {
+  for (const char* bare : {"X.3DB", "X.3DS"}) {
+    model& m = LoadFresh(Path(bare));
+    const std::array<std::string, 5> recent = RecentFiles;
+    window_.calls.clear();
+    for (const char* what : {"ONE", "ALL"}) m.Save(what);
+    m.Save(Path("copy.3dz"));
+    EXPECT_TRUE(window_.calls.empty());
+    EXPECT_EQ(RecentFiles, recent);
+  }
+  model fresh;
+  fresh.Save("ALL");
+  fresh.Save(Path("copy.3dz"));
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(ModelDocument, SaveOneOfASlotWhoseFileWasMissingWritesNothing) {
+  messages_.answer = MsgAnswer::No;
+  IncrementalSave = true;
+  model& m = LoadFresh(Path("P47F.3DZ"));
+  const std::array<std::string, 5> recent = RecentFiles;
+  window_.calls.clear();
+
+  m.Save("ONE");
+  m.Save("ALL");
+
+  EXPECT_TRUE(fs::is_empty(dir_));
+  EXPECT_EQ(m.Slot3DZ(0).FileName, "");
+  EXPECT_EQ(RecentFiles, recent);
+  EXPECT_TRUE(window_.calls.empty());
+}
+
+TEST_F(ModelDocument, AFileThatCouldNotBeReadIsNeverWrittenOver) {
+  // A header whose element count is negative: the lists cannot be sized.
+  std::vector<uint8_t> bytes(22, 0);
+  bytes[16] = 1;                 // NumParts 1
+  bytes[20] = 0xFB;  // NumElements -5
+  bytes[21] = 0xFF;
+  ReplaceFile(Path("P51F.3DZ"), bytes);
+  messages_.answer = MsgAnswer::No;
+  model& m = LoadFresh(Path("P51F.3DZ"));
+  ASSERT_FALSE(m.Check3DZ(0));
+  ASSERT_EQ(m.Slot3DZ(0).FileName, Path("P51F.3DZ"));
+
+  for (bool incremental : {false, true}) {
+    IncrementalSave = incremental;
+    m.Save("ONE");
+    m.Save("ALL");
+  }
+  m.Save(Path("copy.3dz"));
+
+  EXPECT_EQ(ReadWholeFile(Path("P51F.3DZ")), bytes);
+  EXPECT_FALSE(OnDisk("P51F_001.3DZ"));
+  EXPECT_FALSE(OnDisk("copy.3dz"));
+  EXPECT_EQ(m.Slot3DZ(0).FileName, Path("P51F.3DZ"));
+}
+
+// ---------------------------------------------------------------------------
+// Check3DZ and the one document.
+
+TEST_F(ModelDocument, Check3DZAnswersWhetherTheSlotWasRead) {
+  Write("TMODAH.3DZ", 20);
+  Write("TMODAL.3DZ", 22);
+  messages_.answer = MsgAnswer::Yes;
+  model& m = LoadFresh(Path("TMODAH.3DZ"));
+  EXPECT_TRUE(m.Check3DZ(0));
+  EXPECT_FALSE(m.Check3DZ(1));
+  EXPECT_TRUE(m.Check3DZ(2));
+  EXPECT_FALSE(m.Check3DZ(3));  // the D file is missing
+  for (int16_t slot : {-1, 8, 100, -32768, 32767}) EXPECT_FALSE(m.Check3DZ(slot)) << slot;
+
+  model fresh;
+  for (int16_t slot = 0; slot <= 7; ++slot) EXPECT_FALSE(fresh.Check3DZ(slot));
+}
+
+TEST_F(ModelDocument, SlotAccessIsChecked) {
+  model fresh;
+  EXPECT_EQ(fresh.SlotCount(), 0);
+  EXPECT_THROW(fresh.Slot3DZ(0), Failure);
+  Write("PANEL.3DZ", 1);
+  model& m = LoadFresh(Path("PANEL.3DZ"));
+  EXPECT_NO_THROW(m.Slot3DZ(7));
+  EXPECT_THROW(m.Slot3DZ(8), Failure);
+  EXPECT_THROW(m.Slot3DZ(-1), Failure);
+}
+
+TEST_F(ModelDocument, ANewDocumentIsAllZero) {
+  model m;
+  EXPECT_EQ(m.m_curr3dz, 0);
+  EXPECT_EQ(m.m_zoom, 0.0f);
+  EXPECT_EQ(m.m_xrot, 0.0f);
+  EXPECT_EQ(m.m_currelem, 0);
+  EXPECT_EQ(m.m_currnode, 0);
+  EXPECT_EQ(m.m_lg, 0);
+  EXPECT_FALSE(m.RenderType);
+  EXPECT_EQ(m.M_Type, kModelNone);
+  EXPECT_EQ(m.SlotCount(), 0);
+}
+
+TEST_F(ModelDocument, ReplaceTheModelMakesAFreshDocument) {
+  TheModel().m_zoom = -250;
+  TheModel().M_Type = kModel3DZ;
+  ReplaceTheModel();
+  EXPECT_EQ(TheModel().m_zoom, 0.0f);
+  EXPECT_EQ(TheModel().M_Type, kModelNone);
+  EXPECT_EQ(&TheModel(), &TheModel());
+  ReleaseTheModel();
+  EXPECT_EQ(TheModel().M_Type, kModelNone);
+}
+
+// ---------------------------------------------------------------------------
+// Incremental names.
+
+TEST(IncrementalName, FollowsTheNumberingRule) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"P51F.3DZ", "P51F_001.3DZ"},
+      {"/m/P51F.3DZ", "/m/P51F_001.3DZ"},
+      {"P51F_001.3DZ", "P51F_002.3DZ"},
+      {"P51F_009.3DZ", "P51F_010.3DZ"},
+      {"P51F_099.3DZ", "P51F_100.3DZ"},
+      {"X_999.3DZ", "X_1000.3DZ"},
+      {"X_1000.3DZ", "X_1000_001.3DZ"},
+      {"X_abc.3DZ", "X_001.3DZ"},      // no number counts as 0
+      {"X_ 7x.3DZ", "X_008.3DZ"},      // the leading number, blanks skipped
+      {"C:\\M\\p51f.3dz", "C:\\M\\p51f_001.3dz"},
+      {"A.3DZ", "A_001.3DZ"},          // shorter than eight characters
+      {"_ab.3DZ", "_ab_001.3DZ"},
+      {"/m_x/AB.3DZ", "/m_x/AB_001.3DZ"},  // a "_" in the folder is not the separator
+      {"ab", "ab_001"},
+      {"", "_001"},
+  };
+  for (const auto& [name, next] : cases) EXPECT_EQ(NextIncrementalName(name), next) << name;
+}
+
+}  // namespace
+}  // namespace wv
