@@ -1,0 +1,29 @@
+#pragma once
+// Check box with value 0 (unchecked), 1 (checked), 2 (greyed). onClick runs
+// whenever the value changes, by code or by the user's click; a user click
+// turns a checked or greyed box off and an unchecked one on.
+
+#include <QCheckBox>
+#include <functional>
+#include <string>
+
+namespace wv {
+
+class CheckBox : public QCheckBox {
+  Q_OBJECT
+ public:
+  explicit CheckBox(QWidget* parent = nullptr, const std::string& caption = "");
+
+  int Value() const;
+  // 0, 1 or 2; anything else fails with "Invalid property value".
+  void SetValue(int v);
+  void SetCaption(const std::string& c);
+  std::string Caption() const;
+
+  std::function<void()> onClick;
+
+ protected:
+  void nextCheckState() override;
+};
+
+}  // namespace wv

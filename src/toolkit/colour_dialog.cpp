@@ -1,0 +1,36 @@
+#include "toolkit/colour_dialog.h"
+
+#include <QColorDialog>
+
+#include "toolkit/appearance.h"
+
+namespace wv {
+
+namespace {
+ColourDialogHook& Hook() {
+  static ColourDialogHook hook;
+  return hook;
+}
+}  // namespace
+
+ColourDialogHook SetColourDialogHook(ColourDialogHook hook) {
+  ColourDialogHook old = std::move(Hook());
+  Hook() = std::move(hook);
+  return old;
+}
+
+bool ColourDialog::ShowColor() {
+  int32_t start = (flags_ & kColourFlagStartFromColour) ? colour_ : 0;
+  std::optional<int32_t> chosen;
+  if (Hook()) {
+    chosen = Hook()(start);
+  } else {
+    QColor c = QColorDialog::getColor(ToQColor(start), parent_);
+    if (c.isValid()) chosen = ColourValue(c);
+  }
+  if (!chosen) return false;
+  colour_ = *chosen & 0xFFFFFF;
+  return true;
+}
+
+}  // namespace wv

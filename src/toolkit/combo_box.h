@@ -1,0 +1,37 @@
+#pragma once
+// Drop-down list (no typing). ListIndex -1 = no row. onClick runs when the row
+// changes, by code or by the user, and when the user picks the row already
+// chosen; code setting the same row again raises nothing.
+
+#include <QComboBox>
+#include <functional>
+#include <string>
+
+namespace wv {
+
+class ComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit ComboBox(QWidget* parent = nullptr);
+
+  // Adding rows keeps ListIndex (an empty list stays at -1).
+  void AddItem(const std::string& text);
+  // Removes every row; ListIndex becomes -1 without onClick.
+  void Clear();
+  int ListCount() const { return count(); }
+  // Text of a row; fails outside 0 .. ListCount - 1.
+  std::string List(int row) const;
+
+  int ListIndex() const { return currentIndex(); }
+  // -1 .. ListCount - 1, else "Invalid property value" and nothing changes.
+  void SetListIndex(int row);
+  // Text of the chosen row, "" with none.
+  std::string Text() const;
+
+  std::function<void()> onClick;
+
+ private:
+  bool userChangeReported_ = false;
+};
+
+}  // namespace wv

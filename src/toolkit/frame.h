@@ -1,0 +1,31 @@
+#pragma once
+// Frame: a container of controls with an optional caption and an etched
+// border (which the layout may remove). Placed with setGeometry, stacked with
+// ZOrder (appearance.h).
+
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+namespace wv {
+
+class Frame : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Frame(QWidget* parent = nullptr, const std::string& caption = "");
+
+  void SetCaption(const std::string& c);
+  std::string Caption() const;
+  void SetBorder(bool on);
+  bool Border() const { return border_; }
+  void SetBackColor(int32_t colour);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QString caption_;
+  bool border_ = true;
+};
+
+}  // namespace wv

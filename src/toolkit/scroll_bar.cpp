@@ -1,0 +1,47 @@
+#include "toolkit/scroll_bar.h"
+
+#include <QSignalBlocker>
+
+#include "base/failure.h"
+#include "toolkit/handler_call.h"
+
+namespace wv {
+
+ScrollBar::ScrollBar(QWidget* parent, Qt::Orientation orientation) : QScrollBar(orientation, parent) {
+  // The platform raises Change when a dragged thumb is let go and Scroll while
+  // it moves; without tracking Qt reports the value at the release.
+  setTracking(false);
+  setRange(0, 32767);
+  connect(this, &QScrollBar::valueChanged, this, [this](int) { detail::UserHandler(onChange); });
+  connect(this, &QScrollBar::sliderMoved, this, [this](int) { detail::UserHandler(onScroll); });
+}
+
+void ScrollBar::SetValue(int32_t v) {
+  if (v < minimum() || v > maximum()) throw Failure("Invalid property value");
+  if (v == value()) return;
+  {
+    QSignalBlocker block(this);
+    setValue(v);
+  }
+  detail::CallHandler(onChange);
+}
+
+void ScrollBar::SetMin(int32_t v) {
+  const int before = value();
+  {
+    QSignalBlocker block(this);
+    setMinimum(v);
+  }
+  if (value() != before) detail::CallHandler(onChange);
+}
+
+void ScrollBar::SetMax(int32_t v) {
+  const int before = value();
+  {
+    QSignalBlocker block(this);
+    setMaximum(v);
+  }
+  if (value() != before) detail::CallHandler(onChange);
+}
+
+}  // namespace wv

@@ -1,0 +1,48 @@
+#pragma once
+// Tab strip: a row of tabs over a framed client area (the pages are frames
+// placed over it by the window, not children of the strip). Tabs are numbered
+// from 1. onClick runs when the selected tab changes, by code or by the user,
+// and when the user clicks the tab already selected.
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QTabBar;
+
+namespace wv {
+
+class TabStrip : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TabStrip(QWidget* parent = nullptr);
+
+  void AddTab(const std::string& caption, const std::string& key = "");
+  int TabCount() const;
+  std::string TabCaption(int index) const;
+  std::string TabKey(int index) const;
+
+  // 1 .. TabCount, 0 with no tabs.
+  int SelectedItem() const;
+  // Outside 1 .. TabCount fails with "Invalid property value".
+  void SetSelectedItem(int index);
+
+  // Tabs in a column down the left edge (text turned) instead of a row at
+  // the top; the client area lies beside them.
+  void SetTabsLeft(bool on);
+  bool TabsLeft() const;
+
+  QTabBar* Bar() const { return bar_; }
+
+  std::function<void()> onClick;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void PlaceBar();
+  QTabBar* bar_;
+};
+
+}  // namespace wv

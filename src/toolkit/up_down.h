@@ -1,0 +1,77 @@
+#pragma once
+// Up-down (spin arrows without a box of their own). Value, Min and Max are
+// 32-bit integers, step 1; Min may exceed Max, the arrows then count down
+// towards Max. With a buddy text box the new value is written into the buddy
+// as plain decimal text before onChange runs. onChange runs only when the
+// value really changes, whether code set it or the user clicked an arrow.
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+namespace wv {
+
+class TextBox;
+
+class UpDown : public QWidget {
+  Q_OBJECT
+ public:
+  // Vertical: the upper arrow goes towards Max. Horizontal: the right arrow.
+  explicit UpDown(QWidget* parent = nullptr, Qt::Orientation orientation = Qt::Vertical);
+
+  int32_t Value() const { return value_; }
+  // A value outside the range fails with "Invalid property value" and changes
+  // nothing (no event).
+  void SetValue(int32_t v);
+  int32_t Min() const { return min_; }
+  int32_t Max() const { return max_; }
+  // A limit that leaves the value outside the range moves the value to the
+  // nearest end of it, which raises onChange like any real change.
+  void SetMin(int32_t v);
+  void SetMax(int32_t v);
+  void SetRange(int32_t min, int32_t max);
+  bool InRange(long long v) const;
+
+  // The buddy is not written until the value changes.
+  void SetBuddy(TextBox* buddy) { buddy_ = buddy; }
+  TextBox* Buddy() const { return buddy_; }
+
+  // One click on an arrow, as the user's. When the buddy holds an integer
+  // within the range (the user may have typed there) the step starts from it,
+  // as the platform's spin control reads its buddy; otherwise from Value. The
+  // value stops at the ends of the range.
+  void StepUp();
+  void StepDown();
+
+  Qt::Orientation Orientation() const { return orientation_; }
+
+  std::function<void()> onChange;
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void timerEvent(QTimerEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void Step(int upper, bool byUser);
+  void Apply(int32_t v, bool byUser);
+  void ClampIntoRange();
+  // +1 on the upper (or right) arrow, -1 on the other.
+  int ArrowAt(const QPoint& p) const;
+
+  Qt::Orientation orientation_;
+  int32_t value_ = 0;
+  int32_t min_ = 0;
+  int32_t max_ = 10;
+  TextBox* buddy_ = nullptr;
+  int pressed_ = 0;
+  int repeatTimer_ = 0;
+  bool repeating_ = false;
+};
+
+}  // namespace wv
