@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
   qt6-base-dev libqt6opengl6-dev libxkbcommon-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
-  xvfb xauth x11-utils xdotool imagemagick
+  xvfb xauth x11-utils xdotool imagemagick fonts-liberation
   desktop-file-utils shared-mime-info
 )
 
