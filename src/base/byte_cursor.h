@@ -34,6 +34,14 @@ class ByteCursor {
     return b;
   }
 
+  // The next n bytes when they all lie inside the buffer (the position is not
+  // moved), else null: lets a reader take a run of bytes at once and fall
+  // back to Byte() near the end.
+  const uint8_t* Peek(long long n) const {
+    if (pos_ < 0 || n < 0 || n > Size() - pos_) return nullptr;
+    return bytes_.data() + pos_;
+  }
+
   // Little-endian two's complement.
   int16_t Int16() {
     uint16_t lo = Byte();

@@ -2,7 +2,7 @@
 // A write position over a file being built in memory: bytes written at the
 // position overwrite what is there and extend the buffer at its end, as a
 // binary file opened for random access does. Writers build the whole file
-// this way and hand it to ReplaceFile in one piece.
+// this way and hand it to ReplaceFile at once.
 
 #include <cstddef>
 #include <cstdint>

@@ -13,6 +13,11 @@ void MainWindowHooks::mnu_v_persp_Click() {}
 void MainWindowHooks::SetToolbarButtonImage(const std::string&, const std::string&) {}
 void MainWindowHooks::SetCaption(const std::string&) {}
 void MainWindowHooks::Update_Recent_Menus() {}
+int MainWindowHooks::ListCount_cbo_1_3dz() { return 0; }
+std::string MainWindowHooks::Caption_lbl_help() { return {}; }
+void MainWindowHooks::SetCaption_lbl_help(const std::string&) {}
+void MainWindowHooks::SetBold_lbl_help(bool) {}
+void MainWindowHooks::DoEvents() {}
 
 namespace {
 MainWindowHooks g_noWindow;

@@ -2,8 +2,8 @@
 // The controls of the main window that the document itself sets when it loads
 // and saves: the slot list, the edit tab strip and its page frames, the
 // "Only Show This 3DZ?" box, the selection up-downs, the move axis, the
-// perspective reset, the state buttons of the toolbar, the caption and the
-// recent menus.
+// perspective reset, the state buttons of the toolbar, the caption, the recent
+// menus and the help label.
 //
 // The document sits below the window layer, so it reaches those controls
 // through this interface; the main window implements it and installs itself at
@@ -62,6 +62,22 @@ class MainWindowHooks {
   // Update_Recent_Menus: refills the recent-file and recent-project menu
   // entries from RecentFiles and RecentProjects.
   virtual void Update_Recent_Menus();
+
+  // cbo_1_3dz: how many rows the slot list holds; a project is saved as a
+  // TMOD set when it holds four. No window: no rows.
+  virtual int ListCount_cbo_1_3dz();
+
+  // lbl_help: the help label below the edit panel, which also shows the
+  // progress of a project load. No window: an empty caption.
+  virtual std::string Caption_lbl_help();
+  virtual void SetCaption_lbl_help(const std::string& caption);
+  virtual void SetBold_lbl_help(bool bold);
+
+  // Lets the window repaint while a project loads, so that the label's
+  // progress text is seen. Only painting and other non-input events may run
+  // here: a click or key handler could replace the document whose load is
+  // still on the stack.
+  virtual void DoEvents();
 };
 
 // Installs the window the document talks to (nullptr: none); answers the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <system_error>
 
@@ -22,8 +23,11 @@ namespace {
 // A load goes on past a failed step; the record is Loaded only when none failed.
 class LoadSteps {
  public:
-  bool Run(const std::function<void()>& step) {
-    bool done = RunStep(step);
+  // Passed on by reference: a step object never needs a copy on the heap,
+  // which matters at several steps per face.
+  template <class Step>
+  bool Run(Step&& step) {
+    bool done = RunStep(std::ref(step));
     if (!done) ok_ = false;
     return done;
   }
@@ -137,6 +141,31 @@ void TakePlacement(Model3DZ& rec, const Face3DZ& face) {
   rec.SpecialPts(slot) = rec.Nodes(face.NodeIdx(0));
 }
 
+// The number of faces the stream at the cursor holds as the element loop
+// reads them, at most one past the face limit; the cursor is not moved.
+int CountFaces(const ByteCursor& at) {
+  ByteCursor in = at;
+  for (int count = 1;; ++count) {
+    uint8_t type = in.Byte();
+    if (type >= 7 && type <= 254) {
+      in.Skip(1);
+      type = in.Byte();
+    }
+    long long body = 0;
+    switch (type) {
+      case kTypeLine: body = 3; break;
+      case kTypeHardpoint: body = 2; break;
+      case kTypeColouredPoly: body = 1 + in.Byte(); break;
+      case kTypeGouraudPoly: body = 2 * in.Byte(); break;
+      case kTypeNull: return count;
+      default: body = 3 * in.Byte() + 2; break;
+    }
+    in.Skip(body);
+    if (in.Byte() == 255 || count > kMaxFacesRead) return count;
+    in.Skip(-1);
+  }
+}
+
 // Reads every element's faces. A stream that never ends stops the whole read
 // at its 256th face, with the one message. An element number whose face IDs no
 // longer fit 16 bits also stops it (silently): such a file is beyond the
@@ -146,17 +175,25 @@ void ReadElements(ByteCursor& in, Model3DZ& rec, LoadSteps& steps) {
   for (int i = 0; i < rec.Header.NumElements && i <= rec.Elements.UBound(); ++i) {
     steps.Run([&] { in.Seek(rec.ElemOffset(i)); });
     Element3DZ& elem = rec.Elements(i);
+    // The face list grows face by face; sizing it once for the faces a dry
+    // run finds (trimmed below should the reading stop early) gives the same
+    // list without moving every face at each step.
+    elem.Faces.Redim(CountFaces(in));
     for (int j = 0;; ++j) {
       elem.FaceCount = static_cast<int16_t>(j + 1);
-      elem.Faces.Redim(j + 1);
+      if (elem.Faces.UBound() < j + 1) elem.Faces.Redim(j + 1);
       Face3DZ& face = elem.Faces(j);
       steps.Run([&] { Read_3DZ_Face(in, face); });
-      if (!steps.Run([&] { face.ID = MakeFaceID(i, j); })) return;
+      if (!steps.Run([&] { face.ID = MakeFaceID(i, j); })) {
+        elem.Faces.Redim(j + 1);
+        return;
+      }
       steps.Run([&] { TakePlacement(rec, face); });
       if (face.Next == 255) break;
       // The byte after a face is the first byte of the next one.
       steps.Run([&] { in.Skip(-1); });
       if (elem.FaceCount > kMaxFacesRead) {
+        elem.Faces.Redim(j + 1);
         MsgBox(kMsgFaceLimit + TextOf(i));
         steps.Fail();
         return;
@@ -176,6 +213,20 @@ void ChangeToFolderOf(const std::string& fileName) {
   std::error_code ec;
   std::filesystem::current_path(folder, ec);
   if (ec) throw Failure("Path not found");
+}
+
+// Reads n corners of one to three bytes each (node, then the maps the type
+// stores) into the given lists, which hold at least n entries.
+void ReadCorners(ByteCursor& in, int n, std::initializer_list<std::vector<uint8_t>::iterator> lists) {
+  const size_t width = lists.size();
+  if (const uint8_t* p = in.Peek(static_cast<long long>(n) * static_cast<long long>(width))) {
+    for (int k = 0; k < n; ++k)
+      for (auto it : lists) it[k] = *p++;
+    in.Skip(static_cast<long long>(n) * static_cast<long long>(width));
+    return;
+  }
+  for (int k = 0; k < n; ++k)
+    for (auto it : lists) it[k] = in.Byte();
 }
 
 // ---- writing ----
@@ -254,7 +305,7 @@ void Read_3DZ_Face(ByteCursor& file, Face3DZ& face) {
       uint8_t n = file.Byte();
       face.NodeCount = n;
       face.NodeIdx.Redim(n);
-      for (int k = 0; k < n; ++k) face.NodeIdx(k) = file.Byte();
+      ReadCorners(file, n, {face.NodeIdx.begin()});
       face.Att1 = file.Byte();
       face.Next = file.Byte();
       break;
@@ -264,10 +315,7 @@ void Read_3DZ_Face(ByteCursor& file, Face3DZ& face) {
       face.NodeCount = n;
       face.NodeIdx.Redim(n);
       face.XMap.Redim(n);
-      for (int k = 0; k < n; ++k) {
-        face.NodeIdx(k) = file.Byte();
-        face.XMap(k) = file.Byte();
-      }
+      ReadCorners(file, n, {face.NodeIdx.begin(), face.XMap.begin()});
       face.Next = file.Byte();
       break;
     }
@@ -280,11 +328,7 @@ void Read_3DZ_Face(ByteCursor& file, Face3DZ& face) {
       face.NodeIdx.Redim(n);
       face.XMap.Redim(n);
       face.YMap.Redim(n);
-      for (int k = 0; k < n; ++k) {
-        face.NodeIdx(k) = file.Byte();
-        face.XMap(k) = file.Byte();
-        face.YMap(k) = file.Byte();
-      }
+      ReadCorners(file, n, {face.NodeIdx.begin(), face.XMap.begin(), face.YMap.begin()});
       face.Att1 = file.Byte();
       face.Att2 = file.Byte();
       face.Next = file.Byte();

@@ -23,8 +23,9 @@ inline constexpr int kMaxFacesRead = 255;
 // missing file gives the empty record silently. A failed step is skipped and
 // leaves the record not Loaded; bytes past the end of the file read as 0.
 // Also asks the installed ModelServices for the point-size unit and the
-// texture, changes the current directory to the file's folder (when the name
-// has one) and sets Project.FileType to 1.
+// texture, makes the file's folder the current directory (only when the name
+// holds an absolute folder, so that relative names keep their meaning) and
+// sets Project.FileType to 1.
 Model3DZ Load_3DZ(const std::string& fileName, int16_t slot);
 
 // Reads one face at the cursor into the fresh face and leaves the cursor

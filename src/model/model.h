@@ -41,6 +41,20 @@ class model {
   bool RenderType = false;  // true only while a selection pass draws
   int32_t M_Type = kModelNone;
 
+  // Writes the project file Project.ProjectFile: the project record with the
+  // part files of this object's slots (which replace the record's part names).
+  // An empty project path, or a model without part slots, writes nothing. The
+  // old file is replaced only by a complete new one; a failed write shows
+  // "Error in Save..." and leaves the old file as it was.
+  void SaveProject();
+
+  // Reads a project file into this (fresh) object: its part files into the
+  // slots, its reference images as textures, its dimensions, paths and notes
+  // into Project. Ends with the reset after a load. A missing file shows
+  // "Could not find project file"; a malformed line shows "Error in Project
+  // File" and ends the load where it stands.
+  void LoadProject(const std::string& fileName);
+
   // Whether the slot holds a file that was read. False for a slot number
   // outside 0..7 and for an object without part slots.
   bool Check3DZ(int16_t slot) const;

@@ -115,7 +115,7 @@ struct Bytes {
 // A part file as the simulator's tools lay it out: the streams follow the
 // offset table in element order. The counts come from the lists unless given;
 // planes and links get values derived from the element number.
-struct PartFileSpec {
+struct PartFileLayout {
   int radius = 300;
   std::string texture = "p51.tpc";  // padded with blanks to 14
   std::vector<Part3DZ> parts;
@@ -129,7 +129,7 @@ struct PartFileSpec {
 inline Plane3DZ PlaneOf(int i) { return Plane3DZ{static_cast<int16_t>(i + 1), static_cast<int16_t>(-i), 16384, 100000 + i, static_cast<int16_t>(i * 3)}; }
 inline RSLink LinkOf(int i, int count) { return RSLink{static_cast<uint8_t>(i + 1 < count ? i + 1 : 255), 255}; }
 
-inline std::vector<uint8_t> BuildPartFile(const PartFileSpec& s) {
+inline std::vector<uint8_t> BuildPartFile(const PartFileLayout& s) {
   Bytes f;
   int elements = static_cast<int>(s.streams.size());
   f.i16(s.radius);

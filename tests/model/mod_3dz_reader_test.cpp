@@ -14,7 +14,7 @@ namespace {
 using testing::BuildPartFile;
 using testing::Bytes;
 using testing::MessageRecorder;
-using testing::PartFileSpec;
+using testing::PartFileLayout;
 using testing::ServicesRecorder;
 using testing::TempFolderTest;
 
@@ -104,16 +104,16 @@ TEST(ByteCursorTest, PastTheEndIsZeroBeforeTheStartFails) {
 
 class LoadTest : public TempFolderTest {
  protected:
-  Model3DZ LoadSpec(const PartFileSpec& spec, int16_t slot = 0) {
-    WriteBytes(Path("P51DF.3DZ"), BuildPartFile(spec));
+  Model3DZ LoadLayout(const PartFileLayout& layout, int16_t slot = 0) {
+    WriteBytes(Path("P51DF.3DZ"), BuildPartFile(layout));
     return Load_3DZ(Path("P51DF.3DZ"), slot);
   }
   MessageRecorder messages_;
   ServicesRecorder services_;
 };
 
-PartFileSpec ExampleSpec() {
-  PartFileSpec s;
+PartFileLayout ExampleLayout() {
+  PartFileLayout s;
   s.parts = {Part3DZ{2, 1, 10, 20, 30}, Part3DZ{0, 3, -10, -20, -30}};
   for (int k = 0; k < 9; ++k) s.nodes.push_back(Node3DZ{int16_t(k * 10), int16_t(-k), int16_t(k * 100), int16_t(k % 3)});
   s.streams = {
@@ -133,7 +133,7 @@ PartFileSpec ExampleSpec() {
 
 TEST_F(LoadTest, ReadsEverySectionAndAssignsFaceIDs) {
   Project.FileType = 0;
-  Model3DZ r = LoadSpec(ExampleSpec(), 3);
+  Model3DZ r = LoadLayout(ExampleLayout(), 3);
   EXPECT_TRUE(r.Loaded);
   EXPECT_EQ(r.Slot, 3);
   EXPECT_EQ(r.FileName, Path("P51DF.3DZ"));
@@ -201,11 +201,11 @@ TEST_F(LoadTest, ReadsEverySectionAndAssignsFaceIDs) {
 }
 
 TEST_F(LoadTest, GetNodeFollowsTheFaceIDAndCorner) {
-  PartFileSpec s = ExampleSpec();
+  PartFileLayout s = ExampleLayout();
   // element 0 gets five piggybacks so that ID 5 exists
   s.streams[0] = Bytes().u8(1).u8(0).u8(1).u8(9).u8(1).u8(1).u8(2).u8(9).u8(1).u8(2).u8(3).u8(9).u8(1).u8(3).u8(4)
                      .u8(9).u8(1).u8(4).u8(5).u8(9).u8(1).u8(5).u8(6).u8(9).u8(255).b;
-  Model3DZ r = LoadSpec(s);
+  Model3DZ r = LoadLayout(s);
   ASSERT_TRUE(r.Loaded);
   EXPECT_EQ(Get_Node(r, 203, 0), r.Nodes(6));  // element 2, face 3, corner 0 names node 6
   EXPECT_EQ(Get_Node(r, 5, 1), r.Nodes(6));    // element 0, face 5, corner 1
@@ -226,9 +226,9 @@ struct PlacementCase {
 class PlacementTest : public LoadTest, public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(PlacementTest, HardpointCodePlacesItsSlot) {
-  PartFileSpec s = ExampleSpec();
+  PartFileLayout s = ExampleLayout();
   s.streams = {Bytes().u8(2).u8(GetParam().code).u8(4).u8(255).b};
-  Model3DZ r = LoadSpec(s);
+  Model3DZ r = LoadLayout(s);
   ASSERT_TRUE(r.Loaded);
   for (int k = 0; k < 8; ++k) EXPECT_EQ(r.SpecialPts(k), k == GetParam().slot ? r.Nodes(4) : Node3DZ{}) << k;
 }
@@ -239,10 +239,10 @@ INSTANTIATE_TEST_SUITE_P(Codes, PlacementTest,
                                            PlacementCase{30, -1}, PlacementCase{0, -1}, PlacementCase{24, -1}));
 
 TEST_F(LoadTest, LaterHardpointOverwritesAlsoAcrossElements) {
-  PartFileSpec s = ExampleSpec();
+  PartFileLayout s = ExampleLayout();
   s.streams = {Bytes().u8(2).u8(25).u8(1).u8(2).u8(27).u8(2).u8(255).b,
                Bytes().u8(2).u8(25).u8(3).u8(145).u8(1).u8(2).u8(30).u8(8).u8(255).b};
-  Model3DZ r = LoadSpec(s);
+  Model3DZ r = LoadLayout(s);
   ASSERT_TRUE(r.Loaded);
   EXPECT_EQ(r.SpecialPts(1), r.Nodes(3));
   EXPECT_EQ(r.SpecialPts(3), r.Nodes(2));
@@ -251,18 +251,18 @@ TEST_F(LoadTest, LaterHardpointOverwritesAlsoAcrossElements) {
 }
 
 TEST_F(LoadTest, HardpointNamingAMissingNodeIsSkippedAndNotLoaded) {
-  PartFileSpec s = ExampleSpec();
+  PartFileLayout s = ExampleLayout();
   s.streams = {Bytes().u8(2).u8(25).u8(200).u8(3).u8(1).u8(1).u8(2).u8(255).b};
-  Model3DZ r = LoadSpec(s);
+  Model3DZ r = LoadLayout(s);
   EXPECT_FALSE(r.Loaded);
   EXPECT_EQ(r.SpecialPts(1), Node3DZ{});
   EXPECT_EQ(r.Elements(0).FaceCount, 2);  // reading went on
 }
 
 TEST_F(LoadTest, StreamCutShortStopsOnceAtTheFaceLimit) {
-  PartFileSpec s = ExampleSpec();
+  PartFileLayout s = ExampleLayout();
   s.streams[2] = L({3, 3, 1, 2});  // the file ends inside element 2
-  Model3DZ r = LoadSpec(s, 1);
+  Model3DZ r = LoadLayout(s, 1);
   EXPECT_FALSE(r.Loaded);
   ASSERT_EQ(messages_.texts.size(), 1u);
   EXPECT_EQ(messages_.texts[0], "Error in 3DZ file.  Around element number: 2");
@@ -278,9 +278,9 @@ TEST_F(LoadTest, StreamCutShortStopsOnceAtTheFaceLimit) {
 }
 
 TEST_F(LoadTest, OffsetPastTheEndReadsZerosAndStopsThere) {
-  PartFileSpec s = ExampleSpec();
+  PartFileLayout s = ExampleLayout();
   s.offsets = {std::nullopt, 30000};
-  Model3DZ r = LoadSpec(s);
+  Model3DZ r = LoadLayout(s);
   EXPECT_FALSE(r.Loaded);
   ASSERT_EQ(messages_.texts.size(), 1u);
   EXPECT_EQ(messages_.texts[0], "Error in 3DZ file.  Around element number: 1");
@@ -288,9 +288,9 @@ TEST_F(LoadTest, OffsetPastTheEndReadsZerosAndStopsThere) {
 }
 
 TEST_F(LoadTest, NegativeOffsetIsSkippedAndReadingGoesOn) {
-  PartFileSpec s = ExampleSpec();
+  PartFileLayout s = ExampleLayout();
   s.offsets = {std::nullopt, -4};
-  Model3DZ r = LoadSpec(s);
+  Model3DZ r = LoadLayout(s);
   EXPECT_FALSE(r.Loaded);
   EXPECT_TRUE(messages_.texts.empty());
   // element 1 starts where element 0 ended: on element 1's own end byte
@@ -310,11 +310,11 @@ class HeaderCountTest : public LoadTest, public ::testing::WithParamInterface<Co
 
 TEST_P(HeaderCountTest, CountsAreClaims) {
   const CountCase& c = GetParam();
-  PartFileSpec s = ExampleSpec();
+  PartFileLayout s = ExampleLayout();
   s.num_parts = c.parts;
   s.num_nodes = c.nodes;
   s.num_elements = c.elements;
-  Model3DZ r = LoadSpec(s);
+  Model3DZ r = LoadLayout(s);
   EXPECT_EQ(r.Loaded, c.loaded);
   EXPECT_EQ(r.Parts.size(), c.parts_size);
   EXPECT_EQ(r.Nodes.size(), c.nodes_size);
@@ -362,7 +362,7 @@ TEST_F(LoadTest, EmptyNameOrMissingFileGiveTheEmptyRecordSilently) {
 }
 
 TEST_F(LoadTest, FileNameIsMatchedIgnoringCase) {
-  WriteBytes(Path("p51df.3dz"), BuildPartFile(ExampleSpec()));
+  WriteBytes(Path("p51df.3dz"), BuildPartFile(ExampleLayout()));
   Model3DZ r = Load_3DZ(Path("P51DF.3DZ"), 0);
   EXPECT_TRUE(r.Loaded);
   EXPECT_EQ(r.FileName, Path("p51df.3dz"));
@@ -370,7 +370,7 @@ TEST_F(LoadTest, FileNameIsMatchedIgnoringCase) {
 
 TEST_F(LoadTest, TextureIsRequestedForTheSlotAndTheFolderBecomesCurrent) {
   WriteBytes(Path("P51.PCX"), L({0}));
-  Model3DZ r = LoadSpec(ExampleSpec(), 5);
+  Model3DZ r = LoadLayout(ExampleLayout(), 5);
   ASSERT_EQ(services_.paths.size(), 1u);
   EXPECT_EQ(services_.paths[0], Path("P51.PCX"));
   EXPECT_EQ(services_.ids[0], 5);
@@ -380,7 +380,7 @@ TEST_F(LoadTest, TextureIsRequestedForTheSlotAndTheFolderBecomesCurrent) {
 TEST_F(LoadTest, TextureFailureShowsTheMessageAndTheRecordStaysLoaded) {
   services_.answer = false;
   services_.texture_name = 7;
-  Model3DZ r = LoadSpec(ExampleSpec());
+  Model3DZ r = LoadLayout(ExampleLayout());
   EXPECT_TRUE(r.Loaded);
   EXPECT_EQ(r.TexID(0), 7);
   ASSERT_EQ(messages_.texts.size(), 1u);
@@ -391,7 +391,7 @@ TEST_F(LoadTest, TextureFailureShowsTheMessageAndTheRecordStaysLoaded) {
 
 TEST_F(LoadTest, WithoutRenderServicesTheTextureFailsAndThePointUnitIsZero) {
   ModelServices* saved = SetModelServices(nullptr);
-  Model3DZ r = LoadSpec(ExampleSpec());
+  Model3DZ r = LoadLayout(ExampleLayout());
   SetModelServices(saved);
   EXPECT_TRUE(r.Loaded);
   EXPECT_EQ(r.PointUnit, 0.0f);

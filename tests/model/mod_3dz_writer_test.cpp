@@ -14,7 +14,7 @@ namespace {
 using testing::BuildPartFile;
 using testing::Bytes;
 using testing::MessageRecorder;
-using testing::PartFileSpec;
+using testing::PartFileLayout;
 using testing::ServicesRecorder;
 using testing::TempFolderTest;
 
@@ -150,7 +150,7 @@ TEST(Encode3DZTest, OffsetsFollowTheStreamsAndTheFileEndsWithFF00) {
   EXPECT_EQ(b.back(), 0);
 
   // byte for byte what the layout gives, laid out independently
-  PartFileSpec s;
+  PartFileLayout s;
   s.radius = -77;
   s.parts = {Part3DZ{2, 1, 10, 20, 30}};
   for (int k = 0; k < 8; ++k) s.nodes.push_back(Node3DZ{int16_t(k), int16_t(-k), int16_t(k * 7), 0});
@@ -178,7 +178,7 @@ class SaveTest : public TempFolderTest {
 };
 
 TEST_F(SaveTest, ReadWriteReadGivesTheSameRecord) {
-  PartFileSpec s;
+  PartFileLayout s;
   s.parts = {Part3DZ{2, 1, 10, 20, 30}, Part3DZ{1, 4, -1, -2, -3}};
   for (int k = 0; k < 12; ++k) s.nodes.push_back(Node3DZ{int16_t(k * 9), int16_t(-k), int16_t(k * 50), int16_t(k % 3)});
   // streams with junk after their end bytes, so that the writer's packed

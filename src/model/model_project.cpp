@@ -1,0 +1,312 @@
+// The .3vw project files: a line-based text file of "key=value" lines that
+// ties an aircraft's part files to its reference images, their placement, the
+// aircraft's dimensions and free notes.
+
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "base/failure.h"
+#include "base/files.h"
+#include "base/message_box.h"
+#include "base/numeric.h"
+#include "base/text.h"
+#include "model/app_globals.h"
+#include "model/main_window_hooks.h"
+#include "model/mod_3dz_io.h"
+#include "model/model.h"
+#include "model/model_services.h"
+#include "model/project_info.h"
+
+namespace wv {
+
+namespace {
+
+constexpr const char* kMsgProjectMissing = "Could not find project file";
+constexpr const char* kMsgProjectError = "Error in Project File";
+constexpr const char* kMsgViewFailed = "Cannot load 3-View. Must be a PCX file!";
+
+// The reference images share the last image holder; holders 0..6 keep the
+// part files' textures.
+constexpr int16_t kViewHolder = 7;
+
+// The slot list shows one row per slot; four rows mean a TMOD set.
+constexpr int kTmodRowCount = 4;
+
+const std::vector<std::string> kMainRows{"MAIN MODEL (F)", "A.3DZ", "B.3DZ", "C.3DZ", "E.3DZ", "G.3DZ", "P.3DZ"};
+const std::vector<std::string> kTmodRows{"MAIN MODEL (H)", "S.3DZ", "L.3DZ", "D.3DZ"};
+
+struct PartKey {
+  const char* key;
+  std::string ProjectInfo::*name;
+  int16_t slot;
+  const char* progress;
+};
+// In file order; a TMOD set keeps its H, S, L and D files under F, A, B, C.
+const std::array<PartKey, 7> kPartKeys{{
+    {"F", &ProjectInfo::PartFileF, 0, "Loading _F.3DZ"},
+    {"A", &ProjectInfo::PartFileA, 1, "Loading _A.3DZ"},
+    {"B", &ProjectInfo::PartFileB, 2, "Loading _B.3DZ"},
+    {"C", &ProjectInfo::PartFileC, 3, "Loading _C.3DZ"},
+    {"E", &ProjectInfo::PartFileE, 4, "Loading _E.3DZ"},
+    {"G", &ProjectInfo::PartFileG, 5, "Loading _G.3DZ"},
+    {"P", &ProjectInfo::PartFileP, 6, "Loading _P.3DZ"},
+}};
+
+struct NumberKey {
+  const char* key;
+  int16_t ProjectInfo::*field;
+};
+const std::array<NumberKey, 3> kDimensionKeys{{
+    {"Span", &ProjectInfo::Span},
+    {"Length", &ProjectInfo::Length},
+    {"Height", &ProjectInfo::Height},
+}};
+const std::array<NumberKey, 3> kCornerKeys{{
+    {"TopLeftX", &ProjectInfo::TopLeftX},
+    {"TopLeftY", &ProjectInfo::TopLeftY},
+    {"TopLeftZ", &ProjectInfo::TopLeftZ},
+}};
+
+struct ViewKey {
+  const char* key;
+  std::string ProjectInfo::*path;
+  int32_t ProjectInfo::*texture;
+  const char* progress;
+};
+// Only the first three are written (and drawn); all six are read.
+constexpr int kViewsWritten = 3;
+const std::array<ViewKey, 6> kViewKeys{{
+    {"Top", &ProjectInfo::ViewImageTop, &ProjectInfo::ViewTextureTop, "Loading Top View"},
+    {"Left", &ProjectInfo::ViewImageLeft, &ProjectInfo::ViewTextureLeft, "Loading Left View"},
+    {"Front", &ProjectInfo::ViewImageFront, &ProjectInfo::ViewTextureFront, "Loading Front View"},
+    {"Bottom", &ProjectInfo::ViewImageBottom, &ProjectInfo::ViewTextureBottom, "Loading Underside View"},
+    {"Right", &ProjectInfo::ViewImageRight, &ProjectInfo::ViewTextureRight, "Loading Right View"},
+    {"Back", &ProjectInfo::ViewImageBack, &ProjectInfo::ViewTextureBack, "Loading Back View"},
+}};
+
+// The file is written with CR LF; a lone CR or LF also ends a line, so that a
+// project saved by another editor still reads line by line. Text after the
+// last line end is a line of its own.
+std::vector<std::string> SplitLines(const std::vector<uint8_t>& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const char c = static_cast<char>(bytes[i]);
+    if (c == '\r' || c == '\n') {
+      lines.push_back(std::move(line));
+      line.clear();
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      line.push_back(c);
+    }
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// A dimension must be a whole number text: blanks around it, a sign, digits
+// with at most one decimal point and an optional exponent. Anything else (an
+// empty value, "abc", "12cm") makes the project file malformed.
+double NumberOf(std::string_view text) {
+  size_t begin = 0, end = text.size();
+  while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
+  while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  const std::string_view s = text.substr(begin, end - begin);
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  bool digits = false;
+  while (i < s.size() && IsDigit(s[i])) ++i, digits = true;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) ++i, digits = true;
+  }
+  if (digits && i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    bool exponentDigits = false;
+    while (i < s.size() && IsDigit(s[i])) ++i, exponentDigits = true;
+    if (!exponentDigits) digits = false;
+  }
+  if (!digits || i != s.size()) throw Failure("Type mismatch");
+  return Val(s);
+}
+
+void PushRecentProject(const std::string& name) {
+  // Exact comparison: the same file named in another letter case is pushed.
+  if (RecentProjects[0] == name) return;
+  RecentProjects[3] = RecentProjects[2];
+  RecentProjects[2] = RecentProjects[1];
+  RecentProjects[1] = RecentProjects[0];
+  RecentProjects[0] = name;
+  MainWindow().Update_Recent_Menus();
+}
+
+void AppendLine(std::string& text, std::string_view line) {
+  text += line;
+  text += "\r\n";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Writing.
+
+void model::SaveProject() {
+  const std::string fileName = Project.ProjectFile;
+  if (fileName.empty()) return;
+  // Without part slots (nothing loaded, or a .3db model) every part line would
+  // say NONE and the project on disk would lose its part files.
+  if (m_3dz.empty()) return;
+
+  std::string text;
+  if (Project.FileType == 1) {
+    int rows = 0;
+    RunStep([&] { rows = MainWindow().ListCount_cbo_1_3dz(); });
+    AppendLine(text, rows == kTmodRowCount ? "Type=3DZ TMOD" : "Type=3DZ");
+  }
+  // The part names come from the slots, so that a part saved under a new
+  // incremental name is the one the project names.
+  for (const PartKey& part : kPartKeys) {
+    std::string name = m_3dz(part.slot).FileName;
+    if (name.empty()) name = kNone;
+    Project.*part.name = name;
+    AppendLine(text, std::string(part.key) + "=" + name);
+  }
+  AppendLine(text, "");
+  for (const NumberKey& dimension : kDimensionKeys)
+    AppendLine(text, std::string(dimension.key) + "=" + TextOf(Project.*dimension.field));
+  AppendLine(text, "");
+  for (const NumberKey& corner : kCornerKeys)
+    AppendLine(text, std::string(corner.key) + "=" + TextOf(Project.*corner.field));
+  AppendLine(text, "");
+  for (int v = 0; v < kViewsWritten; ++v) {
+    const ViewKey& view = kViewKeys[static_cast<size_t>(v)];
+    std::string& path = Project.*view.path;
+    if (path.empty()) path = kNone;
+    AppendLine(text, std::string(view.key) + "=" + path);
+  }
+  // Notes run to the end of the file, their own line breaks included.
+  AppendLine(text, "Notes=" + Project.Notes);
+
+  // The old project stays as it was unless the new one is complete.
+  if (!RunStep([&] { ReplaceFile(fileName, text); })) MsgBox(kMsgSaveFailed);
+}
+
+// ---------------------------------------------------------------------------
+// Reading.
+
+void model::LoadProject(const std::string& fileName) {
+  std::error_code ec;
+  if (fileName.empty() || !std::filesystem::is_regular_file(fileName, ec)) {
+    MsgBox(kMsgProjectMissing, MsgButtons::OK, MsgIcon::Information);
+    return;
+  }
+  const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(fileName);
+  if (!bytes) {
+    MsgBox(kMsgProjectError);
+    return;
+  }
+  ClearSlots();
+
+  MainWindowHooks& window = MainWindow();
+  std::string helpCaption;
+  RunStep([&] { helpCaption = window.Caption_lbl_help(); });
+  RunStep([&] { window.SetBold_lbl_help(true); });
+  Project.ProjectFile = fileName;
+
+  const std::vector<std::string> lines = SplitLines(*bytes);
+  auto showProgress = [&](const char* text) { RunStep([&] { window.SetCaption_lbl_help(text); }); };
+
+  // One line of the file; the Notes line takes every line after it, so it
+  // moves the index to the end.
+  auto readLine = [&](size_t& i) {
+    const std::string& line = lines[i];
+    if (line.empty()) return;
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) throw Failure("Line without a key");
+    const std::string key = line.substr(0, eq);
+    const std::string value = line.substr(eq + 1);
+
+    if (EqualsNoCase(key, "Type")) {
+      // The value's letter case counts: "3dz" is not a type.
+      if (value.compare(0, 3, "3DZ") == 0) {
+        Project.FileType = 1;
+        M_Type = kModel3DZ;
+        RunStep([&] { window.SetComboRows_cbo_1_3dz(kMainRows); });
+      }
+      if (RightOf(value, 4) == "TMOD") RunStep([&] { window.SetComboRows_cbo_1_3dz(kTmodRows); });
+      return;
+    }
+    for (const PartKey& part : kPartKeys) {
+      if (!EqualsNoCase(key, part.key)) continue;
+      Project.*part.name = value;
+      if (value != kNone) {
+        showProgress(part.progress);
+        m_3dz(part.slot) = ReadPartFile(value, part.slot);
+        m_3dz(part.slot).Slot = part.slot;
+      }
+      return;
+    }
+    for (const auto* keys : {&kDimensionKeys, &kCornerKeys}) {
+      for (const NumberKey& number : *keys) {
+        if (!EqualsNoCase(key, number.key)) continue;
+        Project.*number.field = ToInt16(NumberOf(value));
+        return;
+      }
+    }
+    for (const ViewKey& view : kViewKeys) {
+      if (!EqualsNoCase(key, view.key)) continue;
+      Project.*view.path = value;
+      // The texture always belongs to the path just read: a view that says
+      // NONE, or whose image fails, must not go on showing the image of the
+      // project loaded before.
+      Project.*view.texture = 0;
+      if (value != kNone) {
+        showProgress(view.progress);
+        const std::optional<std::string> found = FindFile(value);
+        bool loaded = false;
+        RunStep([&] {
+          ModelServices* services = GetModelServices();
+          loaded = services && services->LoadGLTexture(found ? *found : value, Project.*view.texture, kViewHolder);
+        });
+        if (!loaded) MsgBox(kMsgViewFailed);
+      }
+      return;
+    }
+    if (EqualsNoCase(key, "Notes")) {
+      Project.Notes = value;
+      for (++i; i < lines.size(); ++i) Project.Notes += "\r\n" + lines[i];
+    }
+  };
+
+  const bool wellFormed = RunStep([&] {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      readLine(i);
+      RunStep([&] { window.DoEvents(); });
+    }
+  });
+  if (!wellFormed) {
+    // What was read so far stays; the label keeps its progress text and the
+    // rest of the load (recent list, caption, reset) does not run.
+    MsgBox(kMsgProjectError);
+    return;
+  }
+
+  RunStep([&] { window.SetCaption_lbl_help(helpCaption); });
+  RunStep([&] { window.SetBold_lbl_help(false); });
+  m_curr3dz = 0;
+  RunStep([&] { PushRecentProject(fileName); });
+  RunStep([&] { window.SetCaption(kCaptionPrefix + NameOf(Project.ProjectFile)); });
+  ResetEditPanelAndStates(false);
+}
+
+}  // namespace wv

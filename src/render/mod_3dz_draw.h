@@ -1,0 +1,54 @@
+#pragma once
+// Drawing one part file (module Mod_3DZ_Draw): its nodes, its faces in element
+// order or in rendering-sequence order, the selected face, the outline pass
+// and the move gizmo. The same drawing serves the picking passes, with face
+// IDs, node numbers and gizmo axis codes on the name stack.
+//
+// Everything is immediate mode and every GL state a step sets persists into
+// the next step, so the order of the calls is the behaviour. The selection,
+// the display states and the camera come from TheModel(), the display options
+// from the installed ViewOptions, both read at every use.
+
+#include <cstdint>
+
+#include "model/records.h"
+
+namespace wv {
+
+// The Rendering Sequence check mark as Draw_3DZ last saw it. It decides the
+// depth test: switched off when the mark becomes checked, on when it is
+// cleared. Kept for the program's lifetime.
+extern bool RSShown;
+
+// A world position in GL order: x the length, y the span, z the height.
+struct WorldPoint {
+  int16_t x = 0;
+  int16_t y = 0;
+  int16_t z = 0;
+};
+
+// Where a node of the part file lies when the file is drawn at the placement
+// offset: node + offset, plus the pivot of the node's part when it belongs to
+// one. Every sum is a 16-bit sum; one that overflows, or a part number with no
+// part record, throws Failure.
+WorldPoint World_Position(const Model3DZ& rec, const Node3DZ& node, const Node3DZ& offset);
+
+// One part file at its placement offset. Nothing for a record that is not
+// Loaded. A step that fails is skipped and the drawing goes on.
+void Draw_3DZ(const Model3DZ& rec, const Node3DZ& offset);
+
+// One face, found in rec by the element and face index its ID encodes (only
+// face.ID is looked at). Lines and NULL faces draw nothing; a hardpoint is a
+// black round point; a polygon is drawn when its action code's display state
+// matches, with the colour, polygon mode and texture state the caller set.
+// The first failure ends the call, with its primitive closed and its matrix
+// popped.
+void Draw_Face(const Model3DZ& rec, const Face3DZ& face, const Node3DZ& offset);
+// The same for the face with that ID.
+void Draw_Face(const Model3DZ& rec, int16_t faceID, const Node3DZ& offset);
+
+// The nodes as points, when View > Nodes is checked; the selected node of the
+// edited slot orange and larger. The first failure ends the call.
+void Draw_Nodes(const Model3DZ& rec, const Node3DZ& offset);
+
+}  // namespace wv

@@ -1,0 +1,88 @@
+// The document's drawing: the camera, every loaded part file at its placement
+// offset, and the project's reference images in the fixed views.
+
+#include <GL/gl.h>
+
+#include "base/failure.h"
+#include "base/numeric.h"
+#include "model/app_globals.h"
+#include "model/model.h"
+#include "model/project_info.h"
+#include "render/gl_guards.h"
+#include "render/mod_3dz_draw.h"
+#include "render/model_draw.h"
+#include "render/render_frame.h"
+#include "render/rendering_sequence.h"
+#include "render/view_options.h"
+
+namespace wv {
+
+namespace {
+
+struct TexturedCorner {
+  GLfloat s, t;
+  int16_t x, y, z;
+};
+
+void TexturedQuad(int32_t texture, const std::array<TexturedCorner, 4>& corners) {
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+  GLPrimitive quad(GL_QUADS);
+  for (const TexturedCorner& c : corners) {
+    glTexCoord2f(c.s, c.t);
+    glVertex3s(c.x, c.y, c.z);
+  }
+}
+
+}  // namespace
+
+void model::Draw() {
+  SetSplittingPlaneOwner(this);
+  if (CurrentView == kViewPerspective) {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(m_xpos, m_ypos, m_zoom);
+    glRotatef(-90, 1, 0, 0);
+    glRotatef(m_xrot, 0, 0, 1);
+    glRotatef(m_yrot, 0, 1, 0);
+    glRotatef(m_bank, 1, 0, 0);
+  }
+  if (M_Type == kModel3DZ) {
+    if (GetViewOptions().chk_this3dz() != 0) {
+      RunStep([&] { Draw_3DZ(m_3dz(m_curr3dz), m_3dz(0).SpecialPts(m_curr3dz)); });
+    } else {
+      RunStep([&] { Draw_3DZ(m_3dz(0), m_3dz(0).SpecialPts(0)); });
+      for (int k = 1; k <= kLastPartSlot; ++k) {
+        RunStep([&] {
+          if (m_3dz(k).Loaded) Draw_3DZ(m_3dz(k), m_3dz(0).SpecialPts(k));
+        });
+      }
+    }
+  }
+  // The reference images are for looking at, never for picking.
+  if (!RenderType && CurrentView != kViewPerspective) RunStep([&] { Draw_3Views(); });
+}
+
+void model::Draw_3Views() {
+  glEnable(GL_TEXTURE_2D);
+  glPolygonMode(GL_FRONT, GL_FILL);
+  {
+    GLPushedMatrix matrix;
+    glEnable(GL_DEPTH_TEST);
+    glColor3f(1, 1, 1);
+    const int16_t x0 = Project.TopLeftX, y0 = Project.TopLeftY, z0 = Project.TopLeftZ;
+    const int16_t x1 = Add16(x0, Project.Length);
+    const int16_t y1 = Add16(y0, Project.Span);
+    const int16_t zb = Sub16(z0, Project.Height);
+    TexturedQuad(Project.ViewTextureTop, {{{0, 0, x0, y0, zb}, {1, 0, x1, y0, zb}, {1, 1, x1, y1, zb}, {0, 1, x0, y1, zb}}});
+    TexturedQuad(Project.ViewTextureFront,
+                 {{{1, 0, x1, y0, zb}, {1, 1, x1, y0, z0}, {0, 1, x1, y1, z0}, {0, 0, x1, y1, zb}}});
+    TexturedQuad(Project.ViewTextureLeft, {{{0, 0, x0, y1, zb}, {1, 0, x1, y1, zb}, {1, 1, x1, y1, z0}, {0, 1, x0, y1, z0}}});
+  }
+  glDisable(GL_BLEND);
+}
+
+void InstallModelDrawHook() {
+  SetDrawHook([] { TheModel().Draw(); });
+}
+
+}  // namespace wv

@@ -1,0 +1,184 @@
+#include "render/ogl_graphics.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLayout>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+
+#include "model/app_globals.h"
+#include "model/model.h"
+#include "render/ogl_model_services.h"
+
+namespace wv {
+
+OGL_Graphics OGL;
+
+namespace {
+
+QSurfaceFormat ViewFormat() {
+  QSurfaceFormat format;
+  format.setRenderableType(QSurfaceFormat::OpenGL);
+  format.setProfile(QSurfaceFormat::CompatibilityProfile);
+  format.setRedBufferSize(8);
+  format.setGreenBufferSize(8);
+  format.setBlueBufferSize(8);
+  format.setAlphaBufferSize(0);
+  format.setDepthBufferSize(32);
+  format.setStencilBufferSize(0);
+  format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+  return format;
+}
+
+// The 3D view is a native window over its host, so the window system sends
+// the view's mouse, wheel and key input to it and shows its cursor, not the
+// host's. It hands the input to the host, which the main window's handlers
+// watch as the 3D view, and takes the host's cursor whenever that changes.
+// Positions stay the view's own, which are the host's since the view fills it.
+class ViewWindow : public QWindow {
+ public:
+  explicit ViewWindow(QWidget* host) : host_(host) {
+    host->installEventFilter(this);
+    setCursor(host->cursor());
+  }
+
+ protected:
+  bool event(QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        if (host_) return QCoreApplication::sendEvent(host_, e);
+        break;
+      default:
+        break;
+    }
+    return QWindow::event(e);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == host_ && e->type() == QEvent::CursorChange) setCursor(host_->cursor());
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> host_;
+};
+
+// Setting bytes become GL colours divided by 256 at start-up (the options
+// window divides by 255 when it applies a colour; the two stay different).
+GLfloat StartUpColour(int32_t byte) { return static_cast<GLfloat>(byte / 256.0); }
+
+}  // namespace
+
+OGL_Graphics::~OGL_Graphics() {
+  // The context is a child of the 3D view's window and normally goes with it;
+  // one still there at exit can only be released while the application is.
+  if (context_ && QCoreApplication::instance()) CleanUp();
+}
+
+void OGL_Graphics::CleanUp() {
+  if (context_) {
+    context_->doneCurrent();
+    delete context_.data();
+  }
+  hRC_ = 0;
+  if (GetModelServices() == &OglServices()) SetModelServices(nullptr);
+}
+
+bool OGL_Graphics::Initialise(QWidget* ghDC) {
+  if (!ghDC) return false;
+  if (context_) CleanUp();
+  if (container_) delete container_.data();
+
+  const QSurfaceFormat format = ViewFormat();
+  auto* view = new ViewWindow(ghDC);
+  view->setSurfaceType(QSurface::OpenGLSurface);
+  view->setFormat(format);
+  QWidget* container = QWidget::createWindowContainer(view, ghDC);
+  container->setMinimumSize(1, 1);
+  if (!ghDC->layout()) {
+    auto* layout = new QVBoxLayout(ghDC);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+  }
+  ghDC->layout()->addWidget(container);
+  view_ = view;
+  container_ = container;
+  view->resize(ghDC->size().expandedTo(QSize(1, 1)));
+  view->create();
+
+  // The context is a child of the view, so that it can never outlive the
+  // surface it is current on.
+  auto* context = new QOpenGLContext(view);
+  context->setFormat(format);
+  if (!context->create() || !context->makeCurrent(view)) {
+    delete context;
+    return false;
+  }
+  context_ = context;
+  hRC(1);
+  SetModelServices(&OglServices());
+
+  glShadeModel(GL_SMOOTH);
+  glClearColor(StartUpColour(SkyColour[0]), StartUpColour(SkyColour[1]), StartUpColour(SkyColour[2]), 0.0f);
+  glClearDepth(1.0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+  glLineWidth(static_cast<GLfloat>(LineWeight));
+  return true;
+}
+
+void OGL_Graphics::ReSizeGLScene(int32_t Width, int32_t Height) {
+  if (Height == 0) Height = 1;
+  glViewport(0, 0, Width, Height);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  const double a = static_cast<double>(Width) / static_cast<double>(Height);
+  if (CurrentView == kViewPerspective) {
+    gluPerspective(45.0, a, 0.1, 10000.0);
+  } else {
+    // Mirrored in both screen axes for a positive zoom: the fixed views'
+    // rotations are built for exactly this box.
+    const model& cam = TheModel();
+    const double z = cam.m_zoom;
+    const double x = cam.m_xpos;
+    const double y = cam.m_ypos;
+    glOrtho(a * z - x, -a * z - x, y + z, y - z, -200.0, 1000.0);
+  }
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+QWindow* OGL_Graphics::View() const { return view_; }
+QWidget* OGL_Graphics::ViewContainer() const { return container_; }
+QOpenGLContext* OGL_Graphics::Context() const { return context_; }
+
+qreal OGL_Graphics::DevicePixelRatio() const { return view_ ? view_->devicePixelRatio() : 1.0; }
+
+int OGL_Graphics::ColourBits() const {
+  if (!context_) return 0;
+  const QSurfaceFormat f = context_->format();
+  return f.redBufferSize() + f.greenBufferSize() + f.blueBufferSize();
+}
+
+int OGL_Graphics::DepthBits() const { return context_ ? context_->format().depthBufferSize() : 0; }
+
+bool OGL_Graphics::MakeCurrent() { return context_ && view_ && context_->makeCurrent(view_); }
+
+void OGL_Graphics::SwapBuffers() {
+  if (context_ && view_ && view_->isExposed()) context_->swapBuffers(view_);
+}
+
+}  // namespace wv

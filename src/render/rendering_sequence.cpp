@@ -1,0 +1,158 @@
+#include "render/rendering_sequence.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "base/face_id.h"
+#include "base/failure.h"
+#include "base/message_box.h"
+#include "model/model.h"
+#include "render/mod_3dz_draw.h"
+#include "render/view_options.h"
+
+namespace wv {
+
+std::array<double, 3> RSEye{0, 0, 0};
+
+namespace {
+
+constexpr double kDegreesToRadians = 0.017453292519943278;
+// The plane normals are fixed point: 16384 is 1.0.
+constexpr double kNormalUnit = 16384;
+// Links are bytes, so no walk needs more than one level per element it can
+// name; anything deeper is a damaged tree.
+constexpr int kMaxDepth = 256;
+
+struct Walk {
+  std::array<double, 3> eye{0, 0, 0};
+  std::vector<bool> visited;
+};
+
+// The walk in progress. A message box shown during a walk runs the event
+// loop, which can draw a nested frame with a walk of its own.
+Walk* g_walk = nullptr;
+
+class ActiveWalk {
+ public:
+  explicit ActiveWalk(Walk& walk) : previous_(g_walk) { g_walk = &walk; }
+  ~ActiveWalk() { g_walk = previous_; }
+  ActiveWalk(const ActiveWalk&) = delete;
+  ActiveWalk& operator=(const ActiveWalk&) = delete;
+
+ private:
+  Walk* previous_;
+};
+
+// Elements whose all-zero plane has been reported, per record of the current
+// document.
+struct PlaneReports {
+  const void* owner = nullptr;
+  std::map<const Model3DZ*, std::set<int>> shown;
+};
+
+PlaneReports& Reports() {
+  static PlaneReports reports;
+  return reports;
+}
+
+// Answers true the first time the element of the record is reported.
+bool FirstReport(const Model3DZ& rec, int element) { return Reports().shown[&rec].insert(element).second; }
+
+std::array<double, 3> EyeDirection() {
+  const model& m = TheModel();
+  const double a = m.m_xrot * kDegreesToRadians;
+  const double b = (m.m_yrot + 90) * kDegreesToRadians;
+  return {std::cos(a) * std::sin(b), std::sin(a) * std::sin(b), std::cos(b)};
+}
+
+// The side of the plane the eye is on: above 0 the positive side.
+double EyeSide(const Model3DZ& rec, int element, const Plane3DZ& n, const std::array<double, 3>& eye) {
+  double px = eye[0], py = eye[1], pz = eye[2];
+  if (n.NZ != 0) {
+    pz -= static_cast<double>(n.D) / n.NZ;
+  } else if (n.NY != 0) {
+    py -= static_cast<double>(n.D) / n.NY;
+  } else if (n.NX != 0) {
+    px -= static_cast<double>(n.D) / n.NX;
+  } else {
+    // Marked before the box is shown: a frame drawn while the box is open
+    // must not open another one.
+    if (FirstReport(rec, element)) MsgBox(kMsgInvalidSplittingPlane, MsgButtons::OK, MsgIcon::None, kProgramTitle);
+    px = py = pz = 0;
+  }
+  return n.NY * py / kNormalUnit + n.NX * px / kNormalUnit + n.NZ * pz / kNormalUnit;
+}
+
+void DrawElement(const Model3DZ& rec, int element, const Node3DZ& offset) {
+  const int16_t faceCount = rec.Elements(element).FaceCount;
+  for (int f = 0; f < faceCount; ++f) {
+    const int16_t id = MakeFaceID(element, f);
+    const bool textured = GetViewOptions().mnu_v_texture();
+    glColor3f(1, 1, 1);
+    if (!textured) glPolygonMode(GL_FRONT, GL_LINE);
+    if (id == TheModel().m_currelem) {
+      glColor3f(1, 0, 0);
+      if (!textured) glPolygonMode(GL_FRONT, GL_FILL);
+    }
+    // A face that cannot be drawn costs only itself, not the faces and
+    // subtrees drawn after it.
+    RunStep([&] { Draw_Face(rec, id, offset); });
+  }
+}
+
+void Visit(const Model3DZ& rec, int element, const Node3DZ& offset, Walk& walk, int depth);
+
+void VisitChild(const Model3DZ& rec, uint8_t child, const Node3DZ& offset, Walk& walk, int depth) {
+  RunStep([&] { Visit(rec, child, offset, walk, depth + 1); });
+}
+
+void Visit(const Model3DZ& rec, int element, const Node3DZ& offset, Walk& walk, int depth) {
+  if (element == kNoLink) return;
+  if (depth > kMaxDepth) throw Failure("Out of stack space");
+  const Plane3DZ& plane = rec.Planes(element);
+  const RSLink& link = rec.RSLinks(element);
+  const auto index = static_cast<size_t>(element);
+  if (index >= walk.visited.size()) walk.visited.resize(index + 1);
+  if (walk.visited[index]) return;
+  walk.visited[index] = true;
+
+  if (EyeSide(rec, element, plane, walk.eye) > 0) {
+    VisitChild(rec, link.Back, offset, walk, depth);
+    DrawElement(rec, element, offset);
+    VisitChild(rec, link.Front, offset, walk, depth);
+  } else {
+    VisitChild(rec, link.Front, offset, walk, depth);
+    DrawElement(rec, element, offset);
+    VisitChild(rec, link.Back, offset, walk, depth);
+  }
+}
+
+}  // namespace
+
+void Draw_Rendering_Sequence(const Model3DZ& rec, int16_t element, bool computeEye, const Node3DZ& offset) {
+  if (computeEye) RSEye = EyeDirection();
+  if (computeEye || !g_walk) {
+    Walk walk;
+    walk.eye = RSEye;
+    walk.visited.resize(rec.Planes.size());
+    ActiveWalk active(walk);
+    Visit(rec, element, offset, walk, 0);
+    return;
+  }
+  Visit(rec, element, offset, *g_walk, 0);
+}
+
+void SetSplittingPlaneOwner(const void* document) {
+  PlaneReports& reports = Reports();
+  if (reports.owner == document) return;
+  reports.owner = document;
+  reports.shown.clear();
+}
+
+void ForgetSplittingPlaneReports() { Reports().shown.clear(); }
+
+}  // namespace wv

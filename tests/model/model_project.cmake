@@ -1,0 +1,3 @@
+wv_add_test(model_project_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/model_project_test.cpp
+  LIBS wv_model)

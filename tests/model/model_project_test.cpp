@@ -1,0 +1,875 @@
+// Project files: writing and reading .3vw files, the part files and reference
+// images they name, the malformed and missing files, the recent-project list.
+// Part files are written by our own writer into a fresh folder.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/failure.h"
+#include "base/message_box.h"
+#include "model/app_globals.h"
+#include "model/main_window_hooks.h"
+#include "model/mod_3dz_io.h"
+#include "model/model.h"
+#include "model/model_services.h"
+#include "model/project_info.h"
+
+namespace fs = std::filesystem;
+
+namespace wv {
+namespace {
+
+const char* const kProjectError = "Error in Project File";
+const char* const kViewFailed = "Cannot load 3-View. Must be a PCX file!";
+const std::vector<std::string> kMainRows{"MAIN MODEL (F)", "A.3DZ", "B.3DZ", "C.3DZ", "E.3DZ", "G.3DZ", "P.3DZ"};
+const std::vector<std::string> kTmodRows{"MAIN MODEL (H)", "S.3DZ", "L.3DZ", "D.3DZ"};
+
+// ---------------------------------------------------------------------------
+// Doubles.
+
+struct ShownBox {
+  std::string text;
+  MsgButtons buttons;
+  MsgIcon icon;
+  std::string title;
+};
+
+class RecordingMessages : public MessageSink {
+ public:
+  MsgAnswer answer = MsgAnswer::No;
+  std::vector<ShownBox> shown;
+  MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
+    shown.push_back({text, buttons, icon, title});
+    return buttons == MsgButtons::OK ? MsgAnswer::OK : answer;
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> t;
+    for (const ShownBox& b : shown) t.push_back(b.text);
+    return t;
+  }
+};
+
+// Keeps what the controls would show and records the calls in order.
+class RecordingWindow : public MainWindowHooks {
+ public:
+  std::vector<std::string> calls;
+  std::vector<std::string> rows = kMainRows;
+  std::string caption;
+  std::string helpCaption = "Left Mouse: PICK";
+  bool helpBold = false;
+  std::vector<std::string> helpTexts;  // every caption set on lbl_help
+  int doEvents = 0;
+
+  void SetComboRows_cbo_1_3dz(const std::vector<std::string>& r) override {
+    rows = r;
+    calls.push_back("SetComboRows_cbo_1_3dz(" + r[0] + ")");
+  }
+  int ListCount_cbo_1_3dz() override { return static_cast<int>(rows.size()); }
+  void SetComboRow_cbo_1_3dz(int row) override {
+    calls.push_back("SetComboRow_cbo_1_3dz(" + std::to_string(row) + ")");
+  }
+  void SelectTab_Tab_Edit(int tab) override { calls.push_back("SelectTab_Tab_Edit(" + std::to_string(tab) + ")"); }
+  void BringToFront_fra_edit(int i) override { calls.push_back("BringToFront_fra_edit(" + std::to_string(i) + ")"); }
+  void SetCheck_chk_this3dz(bool c) override {
+    calls.push_back(std::string("SetCheck_chk_this3dz(") + (c ? "1" : "0") + ")");
+  }
+  void SetUpDown(const std::string& name, int value) override {
+    calls.push_back("SetUpDown(" + name + "," + std::to_string(value) + ")");
+  }
+  void mnu_m_a_x_Click() override { calls.push_back("mnu_m_a_x_Click"); }
+  void mnu_v_persp_Click() override { calls.push_back("mnu_v_persp_Click"); }
+  void SetToolbarButtonImage(const std::string& key, const std::string& image) override {
+    calls.push_back("SetToolbarButtonImage(" + key + "," + image + ")");
+  }
+  void SetCaption(const std::string& c) override {
+    caption = c;
+    calls.push_back("SetCaption(" + c + ")");
+  }
+  void Update_Recent_Menus() override { calls.push_back("Update_Recent_Menus"); }
+  std::string Caption_lbl_help() override { return helpCaption; }
+  void SetCaption_lbl_help(const std::string& c) override {
+    helpCaption = c;
+    helpTexts.push_back(c);
+  }
+  void SetBold_lbl_help(bool bold) override {
+    helpBold = bold;
+    calls.push_back(std::string("SetBold_lbl_help(") + (bold ? "1" : "0") + ")");
+  }
+  void DoEvents() override { ++doEvents; }
+
+  int Count(const std::string& call) const {
+    int n = 0;
+    for (const std::string& c : calls) n += c == call;
+    return n;
+  }
+};
+
+struct TextureRequest {
+  std::string path;
+  int16_t id;
+};
+
+// The GL side: hands out texture names 1, 2, 3... and refuses the paths it is
+// told to refuse.
+class RecordingServices : public ModelServices {
+ public:
+  std::vector<TextureRequest> requests;
+  std::set<std::string> refused;
+  int32_t next = 1;
+  bool LoadGLTexture(const std::string& path, int32_t& texName, int16_t id) override {
+    requests.push_back({path, id});
+    if (refused.count(path)) return false;
+    texName = next++;
+    return true;
+  }
+  float PointSizeGranularity() override { return 0.125f; }
+  std::vector<TextureRequest> ViewRequests() const {
+    std::vector<TextureRequest> r;
+    for (const TextureRequest& t : requests)
+      if (t.id == 7) r.push_back(t);
+    return r;
+  }
+};
+
+// ---------------------------------------------------------------------------
+// A part file: one element with one line face; the radius tells the files apart.
+
+Model3DZ MakeRecord(int16_t radius) {
+  Model3DZ r;
+  r.Header.Radius = radius;
+  r.Header.NumParts = 1;
+  r.Header.NumNodes = 2;
+  r.Header.NumElements = 1;
+  r.Parts.Redim(0);
+  r.Planes.Redim(1);
+  r.RSLinks.Redim(1);
+  r.ElemOffset.Redim(1);
+  r.Elements.Redim(1);
+  r.Nodes.Redim(2);
+  r.RSRoot = {0, kNoLink};
+  r.RSLinks(0) = {kNoLink, kNoLink};
+  r.Nodes(1) = {4, 5, 6, 0};
+  Element3DZ& e = r.Elements(0);
+  e.FaceCount = 1;
+  e.Faces.Redim(1);
+  Face3DZ& f = e.Faces(0);
+  f.Type = kTypeLine;
+  f.NodeCount = 2;
+  f.NodeIdx.Redim(2);
+  f.NodeIdx(1) = 1;
+  f.Next = 255;
+  return r;
+}
+
+class ProjectFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldCwd_ = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "wv_project_XXXXXX").string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    ASSERT_NE(mkdtemp(buf.data()), nullptr);
+    dir_ = buf.data();
+    ResetAppGlobals();
+    Project = ProjectInfo{};
+    SetMessageSink(&messages_);
+    SetMainWindowHooks(&window_);
+    SetModelServices(&services_);
+    ReplaceTheModel();
+  }
+  void TearDown() override {
+    // Reading a part file makes its folder current.
+    fs::current_path(oldCwd_);
+    SetModelServices(nullptr);
+    SetMainWindowHooks(nullptr);
+    SetMessageSink(nullptr);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+    ResetAppGlobals();
+    Project = ProjectInfo{};
+    ReleaseTheModel();
+  }
+
+  std::string Path(const std::string& bare) const { return dir_ + "/" + bare; }
+
+  std::string WritePart(const std::string& bare, int16_t radius) {
+    std::string p = Path(bare);
+    Save_3DZ(MakeRecord(radius), p);
+    EXPECT_TRUE(fs::is_regular_file(p)) << p;
+    return p;
+  }
+  std::string WriteText(const std::string& bare, const std::string& text) {
+    std::string p = Path(bare);
+    std::ofstream(p, std::ios::binary) << text;
+    return p;
+  }
+  std::string ReadText(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::set<std::string> FolderEntries() const {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
+    return names;
+  }
+
+  // As the load commands do it: a fresh document, then the load.
+  model& LoadModel(const std::string& path, MsgAnswer answer) {
+    messages_.answer = answer;
+    ReplaceTheModel();
+    TheModel().Load(path);
+    fs::current_path(oldCwd_);
+    Forget();
+    return TheModel();
+  }
+  model& LoadProject(const std::string& path) {
+    ReplaceTheModel();
+    Forget();
+    TheModel().LoadProject(path);
+    fs::current_path(oldCwd_);
+    return TheModel();
+  }
+  void Forget() {
+    messages_.shown.clear();
+    window_.calls.clear();
+    window_.helpTexts.clear();
+    window_.doEvents = 0;
+    services_.requests.clear();
+    services_.next = 1;
+  }
+
+  // A full P51 set on disk, loaded with the set question answered Yes.
+  model& LoadFullSet() {
+    WritePart("P51F.3DZ", 10);
+    const char* letters = "ABCEGP";
+    for (int slot = 1; slot <= 6; ++slot) WritePart(std::string("P51") + letters[slot - 1] + ".3DZ", 10 + slot);
+    return LoadModel(Path("P51F.3DZ"), MsgAnswer::Yes);
+  }
+
+  fs::path oldCwd_;
+  std::string dir_;
+  RecordingMessages messages_;
+  RecordingWindow window_;
+  RecordingServices services_;
+};
+
+// ---------------------------------------------------------------------------
+// Writing.
+
+TEST_F(ProjectFiles, SaveWritesTheLinesInTheirOrderWithCrLf) {
+  WritePart("P51F.3DZ", 10);
+  WritePart("P51B.3DZ", 12);
+  model& m = LoadModel(Path("P51F.3DZ"), MsgAnswer::Yes);
+  Project.ProjectFile = Path("p51.3vw");
+  Project.Span = 250;
+  Project.Length = 210;
+  Project.Height = -75;
+  Project.TopLeftX = -120;
+  Project.TopLeftY = -125;
+  Project.TopLeftZ = 40;
+  Project.ViewImageTop = "/img/top.pcx";
+  Project.ViewImageLeft = "/img/left.pcx";
+  Project.ViewImageFront = "/img/front.pcx";
+  Project.ViewImageBottom = "/img/bottom.pcx";  // never written
+  Project.Notes = "first\r\nsecond";
+
+  m.SaveProject();
+
+  const std::string expected =
+      "Type=3DZ\r\n"
+      "F=" + Path("P51F.3DZ") + "\r\n"
+      "A=NONE\r\n"
+      "B=" + Path("P51B.3DZ") + "\r\n"
+      "C=NONE\r\nE=NONE\r\nG=NONE\r\nP=NONE\r\n"
+      "\r\n"
+      "Span=250\r\nLength=210\r\nHeight=-75\r\n"
+      "\r\n"
+      "TopLeftX=-120\r\nTopLeftY=-125\r\nTopLeftZ=40\r\n"
+      "\r\n"
+      "Top=/img/top.pcx\r\nLeft=/img/left.pcx\r\nFront=/img/front.pcx\r\n"
+      "Notes=first\r\nsecond\r\n";
+  EXPECT_EQ(ReadText(Path("p51.3vw")), expected);
+  EXPECT_EQ(Project.PartFileF, Path("P51F.3DZ"));
+  EXPECT_EQ(Project.PartFileA, "NONE");
+  EXPECT_EQ(Project.PartFileB, Path("P51B.3DZ"));
+  EXPECT_EQ(Project.PartFileP, "NONE");
+  EXPECT_TRUE(messages_.shown.empty());
+  // Nothing but the project itself is left in the folder.
+  EXPECT_EQ(FolderEntries(), (std::set<std::string>{"P51F.3DZ", "P51B.3DZ", "p51.3vw"}));
+}
+
+TEST_F(ProjectFiles, TypeLineFollowsTheFileTypeAndTheSlotList) {
+  WritePart("P51F.3DZ", 10);
+  model& m = LoadModel(Path("P51F.3DZ"), MsgAnswer::No);
+  Project.ProjectFile = Path("x.3vw");
+
+  window_.rows = kTmodRows;
+  m.SaveProject();
+  EXPECT_EQ(ReadText(Path("x.3vw")).substr(0, 15), "Type=3DZ TMOD\r\n");
+
+  window_.rows = kMainRows;
+  m.SaveProject();
+  EXPECT_EQ(ReadText(Path("x.3vw")).substr(0, 12), "Type=3DZ\r\nF=");
+
+  // No part file read in this run: no type line, the part lines come first.
+  Project.FileType = 0;
+  m.SaveProject();
+  EXPECT_EQ(ReadText(Path("x.3vw")).substr(0, 2), "F=");
+}
+
+TEST_F(ProjectFiles, EmptyImagePathsAreWrittenAndStoredAsNone) {
+  WritePart("P51F.3DZ", 10);
+  model& m = LoadModel(Path("P51F.3DZ"), MsgAnswer::No);
+  Project.ProjectFile = Path("x.3vw");
+  Project.ViewImageLeft = "/img/left.pcx";
+
+  m.SaveProject();
+
+  const std::string text = ReadText(Path("x.3vw"));
+  EXPECT_NE(text.find("\r\nTop=NONE\r\nLeft=/img/left.pcx\r\nFront=NONE\r\nNotes=\r\n"), std::string::npos) << text;
+  EXPECT_EQ(Project.ViewImageTop, "NONE");
+  EXPECT_EQ(Project.ViewImageFront, "NONE");
+  // Bottom, Right and Back are not written, so they are not touched either.
+  EXPECT_EQ(Project.ViewImageBottom, "");
+}
+
+TEST_F(ProjectFiles, PartNamesComeFromTheSlotsAfterAnIncrementalSave) {
+  WritePart("P51F.3DZ", 10);
+  model& m = LoadModel(Path("P51F.3DZ"), MsgAnswer::No);
+  Project.ProjectFile = Path("x.3vw");
+  Project.PartFileF = "/elsewhere/old.3dz";
+  IncrementalSave = true;
+
+  m.Save("ONE");
+  m.SaveProject();
+
+  EXPECT_NE(ReadText(Path("x.3vw")).find("\r\nF=" + Path("P51F_001.3DZ") + "\r\n"), std::string::npos);
+  EXPECT_EQ(Project.PartFileF, Path("P51F_001.3DZ"));
+}
+
+TEST_F(ProjectFiles, NothingIsWrittenWithoutAPathOrWithoutPartSlots) {
+  WritePart("P51F.3DZ", 10);
+  model& m = LoadModel(Path("P51F.3DZ"), MsgAnswer::No);
+  m.SaveProject();  // no project path yet
+  EXPECT_EQ(FolderEntries(), (std::set<std::string>{"P51F.3DZ"}));
+
+  // A .3db model has no part slots: the project on disk keeps its part files.
+  const std::string project = WriteText("keep.3vw", "Type=3DZ\r\nF=/a/P51F.3DZ\r\n");
+  Project.ProjectFile = project;
+  LoadModel(Path("X.3DB"), MsgAnswer::No).SaveProject();
+  ReplaceTheModel();
+  TheModel().SaveProject();
+  EXPECT_EQ(ReadText(project), "Type=3DZ\r\nF=/a/P51F.3DZ\r\n");
+  EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(ProjectFiles, AFailedWriteIsReportedAndLeavesTheOldFile) {
+  WritePart("P51F.3DZ", 10);
+  model& m = LoadModel(Path("P51F.3DZ"), MsgAnswer::No);
+
+  // A folder that does not exist.
+  Project.ProjectFile = Path("missing/x.3vw");
+  m.SaveProject();
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text, "Error in Save...");
+  EXPECT_EQ(messages_.shown[0].buttons, MsgButtons::OK);
+  EXPECT_EQ(messages_.shown[0].icon, MsgIcon::None);
+  EXPECT_EQ(messages_.shown[0].title, "Wirevane");
+
+  // A name taken by a folder, which a file cannot replace.
+  fs::create_directory(Path("busy.3vw"));
+  WriteText("busy.3vw/inside.txt", "kept");
+  Project.ProjectFile = Path("busy.3vw");
+  Forget();
+  m.SaveProject();
+  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"Error in Save..."}));
+  EXPECT_EQ(ReadText(Path("busy.3vw/inside.txt")), "kept");
+  EXPECT_EQ(FolderEntries(), (std::set<std::string>{"P51F.3DZ", "busy.3vw"}));
+}
+
+TEST_F(ProjectFiles, SaveReplacesALongerOldFileEntirely) {
+  WritePart("P51F.3DZ", 10);
+  model& m = LoadModel(Path("P51F.3DZ"), MsgAnswer::No);
+  Project.ProjectFile = WriteText("x.3vw", std::string(5000, 'x'));
+  m.SaveProject();
+  const std::string text = ReadText(Path("x.3vw"));
+  EXPECT_EQ(text.substr(0, 10), "Type=3DZ\r\n");
+  // The folder's random name may hold an x of its own; no run of the old bytes may.
+  EXPECT_EQ(text.find("xxxxxxxx"), std::string::npos);
+  EXPECT_LT(text.size(), 5000u);
+}
+
+// ---------------------------------------------------------------------------
+// Save, then load.
+
+TEST_F(ProjectFiles, SaveThenLoadGivesBackEveryStoredField) {
+  LoadFullSet();
+  Project.ProjectFile = Path("p51.3vw");
+  Project.Span = 250;
+  Project.Length = -32768;
+  Project.Height = 32767;
+  Project.TopLeftX = -1;
+  Project.TopLeftY = 0;
+  Project.TopLeftZ = 77;
+  Project.ViewImageTop = WriteText("top.pcx", "");
+  Project.ViewImageLeft = WriteText("left.pcx", "");
+  Project.ViewImageFront = WriteText("front.pcx", "");
+  // Line breaks, blank lines, "=" and key-like lines all belong to the notes.
+  Project.Notes = "first = one\r\n\r\nSpan=3\r\nlast\r\n";
+  TheModel().SaveProject();
+  const ProjectInfo saved = Project;
+
+  // Another session: nothing known but the file.
+  Project = ProjectInfo{};
+  model& m = LoadProject(Path("p51.3vw"));
+
+  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(Project.FileType, 1);
+  EXPECT_EQ(Project.PartFileF, saved.PartFileF);
+  EXPECT_EQ(Project.PartFileA, saved.PartFileA);
+  EXPECT_EQ(Project.PartFileB, saved.PartFileB);
+  EXPECT_EQ(Project.PartFileC, saved.PartFileC);
+  EXPECT_EQ(Project.PartFileE, saved.PartFileE);
+  EXPECT_EQ(Project.PartFileG, saved.PartFileG);
+  EXPECT_EQ(Project.PartFileP, saved.PartFileP);
+  EXPECT_EQ(Project.PartFileG, Path("P51G.3DZ"));
+  EXPECT_EQ(Project.Span, 250);
+  EXPECT_EQ(Project.Length, -32768);
+  EXPECT_EQ(Project.Height, 32767);
+  EXPECT_EQ(Project.TopLeftX, -1);
+  EXPECT_EQ(Project.TopLeftY, 0);
+  EXPECT_EQ(Project.TopLeftZ, 77);
+  EXPECT_EQ(Project.ViewImageTop, saved.ViewImageTop);
+  EXPECT_EQ(Project.ViewImageLeft, saved.ViewImageLeft);
+  EXPECT_EQ(Project.ViewImageFront, saved.ViewImageFront);
+  EXPECT_EQ(Project.Notes, saved.Notes);
+  EXPECT_EQ(Project.ProjectFile, Path("p51.3vw"));
+
+  EXPECT_EQ(m.M_Type, kModel3DZ);
+  ASSERT_EQ(m.SlotCount(), 8);
+  for (int slot = 0; slot <= 6; ++slot) {
+    EXPECT_TRUE(m.Check3DZ(slot)) << slot;
+    EXPECT_EQ(m.Slot3DZ(slot).Header.Radius, 10 + slot) << slot;
+    EXPECT_EQ(m.Slot3DZ(slot).Slot, slot);
+  }
+  EXPECT_FALSE(m.Check3DZ(7));
+  EXPECT_EQ(window_.rows, kMainRows);
+
+  // Part textures by slot, then the three views in file order with ID 7.
+  ASSERT_EQ(services_.requests.size(), 10u);
+  for (int slot = 0; slot <= 6; ++slot) EXPECT_EQ(services_.requests[static_cast<size_t>(slot)].id, slot);
+  const std::vector<TextureRequest> views = services_.ViewRequests();
+  ASSERT_EQ(views.size(), 3u);
+  EXPECT_EQ(views[0].path, Path("top.pcx"));
+  EXPECT_EQ(views[1].path, Path("left.pcx"));
+  EXPECT_EQ(views[2].path, Path("front.pcx"));
+  EXPECT_EQ(Project.ViewTextureTop, 8);
+  EXPECT_EQ(Project.ViewTextureLeft, 9);
+  EXPECT_EQ(Project.ViewTextureFront, 10);
+}
+
+TEST_F(ProjectFiles, TmodProjectReadsBackWithTheTmodSlotList) {
+  WritePart("tmodxh.3dz", 20);
+  WritePart("tmodxS.3DZ", 21);
+  WritePart("tmodxL.3DZ", 22);
+  WritePart("tmodxD.3DZ", 23);
+  LoadModel(Path("tmodxh.3dz"), MsgAnswer::Yes);
+  ASSERT_EQ(window_.rows, kTmodRows);
+  Project.ProjectFile = Path("tmod.3vw");
+  TheModel().SaveProject();
+  const std::string text = ReadText(Path("tmod.3vw"));
+  EXPECT_EQ(text.substr(0, 15), "Type=3DZ TMOD\r\n");
+  EXPECT_NE(text.find("\r\nA=" + Path("tmodxS.3DZ") + "\r\nB=" + Path("tmodxL.3DZ") + "\r\nC=" +
+                      Path("tmodxD.3DZ") + "\r\nE=NONE\r\nG=NONE\r\nP=NONE\r\n"),
+            std::string::npos)
+      << text;
+
+  window_.rows = kMainRows;
+  model& m = LoadProject(Path("tmod.3vw"));
+
+  EXPECT_EQ(window_.rows, kTmodRows);
+  // The main rows first (the value begins with 3DZ), then the TMOD rows.
+  EXPECT_EQ(window_.Count("SetComboRows_cbo_1_3dz(MAIN MODEL (F))"), 1);
+  EXPECT_EQ(window_.Count("SetComboRows_cbo_1_3dz(MAIN MODEL (H))"), 1);
+  EXPECT_EQ(m.M_Type, kModel3DZ);
+  for (int slot = 0; slot <= 3; ++slot) EXPECT_EQ(m.Slot3DZ(slot).Header.Radius, 20 + slot) << slot;
+  for (int slot = 4; slot <= 7; ++slot) EXPECT_FALSE(m.Check3DZ(slot));
+}
+
+// ---------------------------------------------------------------------------
+// Reading: keys, values and lines.
+
+struct TypeCase {
+  const char* line;
+  int32_t mType;                         // M_Type after the load
+  const std::vector<std::string>* rows;  // last rows set, null: none set
+};
+
+class TypeLines : public ProjectFiles, public ::testing::WithParamInterface<TypeCase> {};
+
+TEST_P(TypeLines, KeyCaseIsFreeValueCaseCounts) {
+  const TypeCase& c = GetParam();
+  window_.rows = {"untouched"};
+  model& m = LoadProject(WriteText("t.3vw", std::string(c.line) + "\r\n"));
+  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(m.M_Type, c.mType);
+  EXPECT_EQ(Project.FileType, c.mType == kModel3DZ ? 1 : 0);
+  if (c.rows) {
+    EXPECT_EQ(window_.rows, *c.rows);
+  } else {
+    EXPECT_EQ(window_.rows, std::vector<std::string>{"untouched"});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TypeLines,
+                         ::testing::Values(TypeCase{"Type=3DZ", kModel3DZ, &kMainRows},
+                                           TypeCase{"type=3DZ", kModel3DZ, &kMainRows},
+                                           TypeCase{"TYPE=3DZ TMOD", kModel3DZ, &kTmodRows},
+                                           TypeCase{"tYpE=3DZ TMOD", kModel3DZ, &kTmodRows},
+                                           TypeCase{"Type=3DZanything", kModel3DZ, &kMainRows},
+                                           TypeCase{"Type=3dz", kModelNone, nullptr},
+                                           TypeCase{"Type=3dz tmod", kModelNone, nullptr},
+                                           TypeCase{"Type=XYZ", kModelNone, nullptr},
+                                           TypeCase{"Type= 3DZ", kModelNone, nullptr},
+                                           // Ends in TMOD without beginning with 3DZ: the rows only.
+                                           TypeCase{"Type=ATMOD", kModelNone, &kTmodRows}));
+
+struct NumberCase {
+  const char* value;
+  int16_t expected;
+};
+
+class DimensionValues : public ProjectFiles, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(DimensionValues, RoundToNearestWithTiesToEven) {
+  const NumberCase& c = GetParam();
+  LoadProject(WriteText("n.3vw", std::string("Span=") + c.value + "\r\ntopleftz=" + c.value + "\r\n"));
+  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(Project.Span, c.expected);
+  EXPECT_EQ(Project.TopLeftZ, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, DimensionValues,
+                         ::testing::Values(NumberCase{"12.5", 12}, NumberCase{"13.5", 14}, NumberCase{"-2.5", -2},
+                                           NumberCase{"0", 0}, NumberCase{" 7 ", 7}, NumberCase{"+8", 8},
+                                           NumberCase{"-32768", -32768}, NumberCase{"32767", 32767},
+                                           NumberCase{"1E3", 1000}, NumberCase{".75", 1}));
+
+class MalformedValues : public ProjectFiles, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MalformedValues, EndTheLoadWithTheErrorMessage) {
+  Project.Height = 5;
+  const std::string file = std::string("Span=3\r\n") + GetParam() + "\r\nHeight=9\r\n";
+  model& m = LoadProject(WriteText("bad.3vw", file));
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text, kProjectError);
+  EXPECT_EQ(messages_.shown[0].buttons, MsgButtons::OK);
+  EXPECT_EQ(messages_.shown[0].icon, MsgIcon::None);
+  EXPECT_EQ(messages_.shown[0].title, "Wirevane");
+  // What came before the bad line stays read; nothing after it is.
+  EXPECT_EQ(Project.Span, 3);
+  EXPECT_EQ(Project.Height, 5);
+  EXPECT_EQ(m.SlotCount(), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, MalformedValues,
+                         ::testing::Values("Span=abc", "Length=", "Height=12cm", "TopLeftX=1 2", "TopLeftY=32768",
+                                           "Span=-32769", "Length=1e", "a line without a key"));
+
+TEST_F(ProjectFiles, AMalformedFileLeavesTheLoadWhereItStood) {
+  WritePart("P51F.3DZ", 10);
+  WritePart("P51G.3DZ", 15);
+  RecentProjects = {"older.3vw", "NONE", "NONE", "NONE", "NONE"};
+  window_.caption = "Wirevane - before";
+  const std::string file = "Type=3DZ\r\nF=" + Path("P51F.3DZ") + "\r\nTop=" + Path("top.pcx") +
+                           "\r\nbroken line\r\nG=" + Path("P51G.3DZ") + "\r\nNotes=never\r\n";
+  const std::string project = WriteText("bad.3vw", file);
+
+  model& m = LoadProject(project);
+
+  EXPECT_EQ(messages_.Texts(), std::vector<std::string>{kProjectError});
+  EXPECT_TRUE(m.Check3DZ(0));
+  EXPECT_FALSE(m.Check3DZ(5));
+  EXPECT_EQ(Project.PartFileF, Path("P51F.3DZ"));
+  EXPECT_EQ(Project.PartFileG, "");
+  EXPECT_EQ(Project.Notes, "");
+  EXPECT_EQ(Project.ProjectFile, project);
+  EXPECT_EQ(m.M_Type, kModel3DZ);
+  // The label keeps its progress text in bold; no recent push, caption or reset.
+  EXPECT_EQ(window_.helpCaption, "Loading Top View");
+  EXPECT_TRUE(window_.helpBold);
+  EXPECT_EQ(RecentProjects[0], "older.3vw");
+  EXPECT_EQ(window_.Count("Update_Recent_Menus"), 0);
+  EXPECT_EQ(window_.caption, "Wirevane - before");
+  EXPECT_EQ(window_.Count("mnu_v_persp_Click"), 0);
+  EXPECT_EQ(m.m_currelem, 0);
+  EXPECT_EQ(m.m_lg, 0);
+}
+
+TEST_F(ProjectFiles, AMissingProjectFileChangesNothing) {
+  Project.Span = 44;
+  Project.ProjectFile = "/last/used.3vw";
+  const ProjectInfo before = Project;
+  model& m = LoadProject(Path("nowhere.3vw"));
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text, "Could not find project file");
+  EXPECT_EQ(messages_.shown[0].buttons, MsgButtons::OK);
+  EXPECT_EQ(messages_.shown[0].icon, MsgIcon::Information);
+  EXPECT_EQ(messages_.shown[0].title, "Wirevane");
+  EXPECT_EQ(Project, before);
+  EXPECT_EQ(m.SlotCount(), 0);
+  EXPECT_TRUE(window_.calls.empty());
+  EXPECT_EQ(RecentProjects[0], "NONE");
+
+  // A folder of that name is no project file either.
+  fs::create_directory(Path("folder.3vw"));
+  LoadProject(Path("folder.3vw"));
+  EXPECT_EQ(messages_.Texts(), std::vector<std::string>{"Could not find project file"});
+}
+
+TEST_F(ProjectFiles, MissingPartFilesLeaveEmptySlotsAndReadingGoesOn) {
+  WritePart("P51F.3DZ", 10);
+  WritePart("P51P.3DZ", 16);
+  const std::string file = "Type=3DZ\r\nF=" + Path("P51F.3DZ") + "\r\nA=" + Path("gone/P51A.3DZ") + "\r\nB=" +
+                           Path("P51B.3DZ") + "\r\nP=" + Path("P51P.3DZ") + "\r\nSpan=9\r\n";
+
+  model& m = LoadProject(WriteText("p.3vw", file));
+
+  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_TRUE(m.Check3DZ(0));
+  EXPECT_TRUE(m.Check3DZ(6));
+  EXPECT_EQ(m.Slot3DZ(6).Header.Radius, 16);
+  for (int slot : {1, 2}) {
+    EXPECT_FALSE(m.Check3DZ(slot));
+    EXPECT_EQ(m.Slot3DZ(slot).FileName, "");
+    EXPECT_EQ(m.Slot3DZ(slot).Slot, slot);
+  }
+  // The names stay in the project as written, found or not.
+  EXPECT_EQ(Project.PartFileA, Path("gone/P51A.3DZ"));
+  EXPECT_EQ(Project.PartFileB, Path("P51B.3DZ"));
+  EXPECT_EQ(Project.Span, 9);
+  EXPECT_EQ(window_.helpTexts, (std::vector<std::string>{"Loading _F.3DZ", "Loading _A.3DZ", "Loading _B.3DZ",
+                                                         "Loading _P.3DZ", "Left Mouse: PICK"}));
+}
+
+TEST_F(ProjectFiles, PartFilesAndImagesAreFoundIgnoringLetterCase) {
+  WritePart("p51f.3dz", 10);
+  WriteText("top.pcx", "");
+  const std::string file = "F=" + Path("P51F.3DZ") + "\r\nTop=" + Path("TOP.PCX") + "\r\n";
+
+  model& m = LoadProject(WriteText("p.3vw", file));
+
+  EXPECT_TRUE(m.Check3DZ(0));
+  EXPECT_EQ(m.Slot3DZ(0).FileName, Path("p51f.3dz"));
+  EXPECT_EQ(Project.PartFileF, Path("P51F.3DZ"));
+  ASSERT_EQ(services_.ViewRequests().size(), 1u);
+  EXPECT_EQ(services_.ViewRequests()[0].path, Path("top.pcx"));
+  EXPECT_EQ(Project.ViewImageTop, Path("TOP.PCX"));
+}
+
+TEST_F(ProjectFiles, NoneLeavesTheSlotEmptyAndLoadsNothing) {
+  Project.ViewTextureLeft = 99;  // the image of a project loaded before
+  model& m = LoadProject(WriteText("p.3vw", "Type=3DZ\r\nF=NONE\r\nLeft=NONE\r\n"));
+  EXPECT_FALSE(m.Check3DZ(0));
+  EXPECT_EQ(m.Slot3DZ(0).Slot, 0);
+  EXPECT_EQ(Project.PartFileF, "NONE");
+  EXPECT_EQ(Project.ViewImageLeft, "NONE");
+  EXPECT_EQ(Project.ViewTextureLeft, 0);
+  EXPECT_TRUE(services_.requests.empty());
+  EXPECT_TRUE(window_.helpTexts.size() == 1u && window_.helpTexts[0] == "Left Mouse: PICK");
+  // A type line but no part read: the model is a .3dz model with empty slots.
+  EXPECT_EQ(m.M_Type, kModel3DZ);
+}
+
+TEST_F(ProjectFiles, EveryViewIsLoadedWithTheReferenceHolder) {
+  const std::string file = "Bottom=" + Path("b.pcx") + "\r\nRIGHT=" + Path("r.pcx") + "\r\nback=" + Path("k.pcx") +
+                           "\r\nFront=" + Path("f.pcx") + "\r\n";
+  LoadProject(WriteText("p.3vw", file));
+  const std::vector<TextureRequest> views = services_.ViewRequests();
+  ASSERT_EQ(views.size(), 4u);
+  EXPECT_EQ(views[0].path, Path("b.pcx"));
+  EXPECT_EQ(Project.ViewImageBottom, Path("b.pcx"));
+  EXPECT_EQ(Project.ViewTextureBottom, 1);
+  EXPECT_EQ(Project.ViewTextureRight, 2);
+  EXPECT_EQ(Project.ViewTextureBack, 3);
+  EXPECT_EQ(Project.ViewTextureFront, 4);
+  EXPECT_EQ(window_.helpTexts, (std::vector<std::string>{"Loading Underside View", "Loading Right View",
+                                                         "Loading Back View", "Loading Front View",
+                                                         "Left Mouse: PICK"}));
+}
+
+TEST_F(ProjectFiles, AnImageThatFailsIsReportedAndReadingGoesOn) {
+  services_.refused = {Path("top.pcx")};
+  Project.ViewTextureTop = 99;
+  const std::string file = "Top=" + Path("top.pcx") + "\r\nLeft=" + Path("left.pcx") + "\r\nSpan=4\r\n";
+
+  LoadProject(WriteText("p.3vw", file));
+
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text, kViewFailed);
+  EXPECT_EQ(messages_.shown[0].buttons, MsgButtons::OK);
+  EXPECT_EQ(messages_.shown[0].icon, MsgIcon::None);
+  EXPECT_EQ(messages_.shown[0].title, "Wirevane");
+  // The failed view shows no image, not the one of the project before.
+  EXPECT_EQ(Project.ViewTextureTop, 0);
+  EXPECT_EQ(Project.ViewTextureLeft, 1);
+  EXPECT_EQ(Project.Span, 4);
+  EXPECT_EQ(Project.ViewImageTop, Path("top.pcx"));
+
+  // Without a rendering side no image can be made.
+  SetModelServices(nullptr);
+  LoadProject(WriteText("q.3vw", "Front=" + Path("f.pcx") + "\r\n"));
+  EXPECT_EQ(messages_.Texts(), std::vector<std::string>{kViewFailed});
+}
+
+TEST_F(ProjectFiles, NotesTakeEveryLineToTheEndOfTheFile) {
+  LoadProject(WriteText("p.3vw", "Span=1\r\nNotes=first\r\nsecond\r\n\r\n"));
+  EXPECT_EQ(Project.Notes, "first\r\nsecond\r\n");
+
+  LoadProject(WriteText("q.3vw", "Notes=a=b\r\n\r\nSpan=5\r\nF=NONE\r\nno key here"));
+  EXPECT_EQ(Project.Notes, "a=b\r\n\r\nSpan=5\r\nF=NONE\r\nno key here");
+  EXPECT_EQ(Project.Span, 1);
+  EXPECT_EQ(Project.PartFileF, "");
+  EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(ProjectFiles, KeysInAnyOrderAndCaseValuesKeptExactly) {
+  const std::string file =
+      "\r\nnotanykey=1\r\n=nothing\r\nfront=" + Path("a=b.pcx") + "\r\nHEIGHT=3\r\nsPaN=2\r\nlength=1\r\n"
+      "TOP=  spaced.pcx \r\nSpan =7\r\n";
+  LoadProject(WriteText("p.3vw", file));
+  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(Project.ViewImageFront, Path("a=b.pcx"));
+  EXPECT_EQ(Project.ViewImageTop, "  spaced.pcx ");
+  EXPECT_EQ(Project.Height, 3);
+  // "Span " is not a key of ours.
+  EXPECT_EQ(Project.Span, 2);
+  EXPECT_EQ(Project.Length, 1);
+}
+
+TEST_F(ProjectFiles, LineFeedsAloneAlsoEndLines) {
+  LoadProject(WriteText("p.3vw", "Type=3DZ\nSpan=6\rLength=7\nNotes=x\ny"));
+  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(Project.FileType, 1);
+  EXPECT_EQ(Project.Span, 6);
+  EXPECT_EQ(Project.Length, 7);
+  EXPECT_EQ(Project.Notes, "x\r\ny");
+}
+
+TEST_F(ProjectFiles, KeysTheFileLacksKeepTheirValues) {
+  Project.Span = 11;
+  Project.Notes = "kept";
+  Project.ViewImageTop = "/old/top.pcx";
+  Project.ViewTextureTop = 5;
+  LoadProject(WriteText("p.3vw", "Length=2\r\n"));
+  EXPECT_EQ(Project.Span, 11);
+  EXPECT_EQ(Project.Notes, "kept");
+  EXPECT_EQ(Project.ViewImageTop, "/old/top.pcx");
+  EXPECT_EQ(Project.ViewTextureTop, 5);
+  EXPECT_EQ(Project.Length, 2);
+}
+
+// ---------------------------------------------------------------------------
+// After the lines.
+
+TEST_F(ProjectFiles, LoadEndsWithRecentPushCaptionAndTheReset) {
+  WritePart("P51F.3DZ", 10);
+  ModifyAxis = kAxisZ;
+  RecentProjects = {"a.3vw", "b.3vw", "c.3vw", "d.3vw", "e.3vw"};
+  const std::string project = WriteText("My P51.3vw", "Type=3DZ\r\nF=" + Path("P51F.3DZ") + "\r\n");
+  ReplaceTheModel();
+  model& m = TheModel();
+  m.m_curr3dz = 2;
+  m.m_currelem = 305;
+  m.m_pilot = 2;
+  m.m_lg = 0;
+  m.m_wing = 1;
+  Forget();
+
+  m.LoadProject(project);
+
+  const std::vector<std::string> expected{
+      "SetBold_lbl_help(1)",
+      "SetComboRows_cbo_1_3dz(MAIN MODEL (F))",
+      "SetBold_lbl_help(0)",
+      "Update_Recent_Menus",
+      "SetCaption(Wirevane - My P51.3vw)",
+      "SelectTab_Tab_Edit(1)",
+      "BringToFront_fra_edit(1)",
+      "SetComboRow_cbo_1_3dz(0)",
+      "SetCheck_chk_this3dz(0)",
+      "mnu_m_a_x_Click",
+      "mnu_v_persp_Click",
+      "SetToolbarButtonImage(Pilot,PilotAlive)",
+      "SetToolbarButtonImage(LG,LGDown)",
+      "SetToolbarButtonImage(Wing,WingOK)",
+  };
+  EXPECT_EQ(window_.calls, expected);
+  EXPECT_EQ(window_.helpTexts, (std::vector<std::string>{"Loading _F.3DZ", "Left Mouse: PICK"}));
+  EXPECT_FALSE(window_.helpBold);
+  EXPECT_EQ(window_.doEvents, 2);
+  EXPECT_EQ(RecentProjects, (std::array<std::string, 5>{project, "a.3vw", "b.3vw", "c.3vw", "e.3vw"}));
+  EXPECT_EQ(m.m_curr3dz, 0);
+  EXPECT_EQ(ModifyAxis, kAxisX);
+  EXPECT_EQ(m.m_currelem, -1);
+  EXPECT_EQ(m.m_currnode, 0);
+  EXPECT_EQ(m.m_pilot, 0);
+  EXPECT_EQ(m.m_lg, 1);
+  EXPECT_EQ(m.m_wing, 0);
+}
+
+TEST_F(ProjectFiles, RecentProjectsArePushedOnlyWhenEntryZeroDiffers) {
+  const std::string project = WriteText("p.3vw", "Span=1\r\n");
+  RecentProjects = {project, "b", "c", "d", "NONE"};
+  LoadProject(project);
+  EXPECT_EQ(RecentProjects, (std::array<std::string, 5>{project, "b", "c", "d", "NONE"}));
+  EXPECT_EQ(window_.Count("Update_Recent_Menus"), 0);
+
+  // Letter case counts: the name asked for in another case is pushed.
+  const std::string upper = Path("P.3VW");
+  fs::rename(project, upper);
+  LoadProject(upper);
+  EXPECT_EQ(RecentProjects, (std::array<std::string, 5>{upper, project, "b", "c", "NONE"}));
+  EXPECT_EQ(window_.Count("Update_Recent_Menus"), 1);
+  EXPECT_EQ(RecentFiles[0], "NONE");
+}
+
+TEST_F(ProjectFiles, LoadingAModelKeepsTheProjectForTheNextSave) {
+  WritePart("P47F.3DZ", 30);
+  WritePart("P51F.3DZ", 10);
+  const std::string project = WriteText("p.3vw", "Type=3DZ\r\nF=" + Path("P51F.3DZ") + "\r\nSpan=12\r\n");
+  LoadProject(project);
+  const ProjectInfo afterProject = Project;
+
+  model& m = LoadModel(Path("P47F.3DZ"), MsgAnswer::No);
+  EXPECT_EQ(Project, afterProject);
+
+  m.SaveProject();
+  const std::string text = ReadText(project);
+  EXPECT_NE(text.find("\r\nF=" + Path("P47F.3DZ") + "\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\nSpan=12\r\n"), std::string::npos);
+}
+
+TEST_F(ProjectFiles, WithoutAWindowAProjectStillLoads) {
+  WritePart("P51F.3DZ", 10);
+  SetMainWindowHooks(nullptr);
+  model& m = LoadProject(WriteText("p.3vw", "Type=3DZ TMOD\r\nF=" + Path("P51F.3DZ") + "\r\n"));
+  EXPECT_TRUE(m.Check3DZ(0));
+  EXPECT_EQ(m.m_lg, 1);
+  EXPECT_TRUE(window_.calls.empty());
+  // No window, no slot list: saved back as a plain set.
+  m.SaveProject();
+  EXPECT_EQ(ReadText(Path("p.3vw")).substr(0, 10), "Type=3DZ\r\n");
+}
+
+}  // namespace
+}  // namespace wv
