@@ -68,12 +68,16 @@ std::optional<std::string> FindFile(std::string_view path) {
 }
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(std::string_view path) {
-  std::ifstream in(Native(path), std::ios::binary);
+  // A folder opens as a stream too and answers a meaningless size; only
+  // regular files are read, and none larger than any file the program takes.
+  std::string native = Native(path);
+  if (!IsRegularFile(native)) return std::nullopt;
+  std::ifstream in(native, std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<uint8_t> bytes;
   in.seekg(0, std::ios::end);
   std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
+  if (size < 0 || size > kMaxReadSize) return std::nullopt;
   in.seekg(0, std::ios::beg);
   bytes.resize(static_cast<size_t>(size));
   if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;

@@ -24,7 +24,12 @@ std::string NameOf(std::string_view path);
 
 bool FileExists(std::string_view path);
 
-// The whole file, or nothing when it cannot be opened or read.
+// The largest file ReadWholeFile takes: far beyond any model, project or
+// image the program reads.
+inline constexpr long long kMaxReadSize = 256LL << 20;
+
+// The whole regular file, or nothing when it cannot be opened or read, is not
+// a regular file or is larger than kMaxReadSize.
 std::optional<std::vector<uint8_t>> ReadWholeFile(std::string_view path);
 
 // Replaces the file at path with the bytes: they are written to a temporary

@@ -68,8 +68,11 @@ model& TheModel() {
 }
 
 void ReplaceTheModel() {
-  g_theModel.reset();
-  g_theModel = std::make_unique<model>();
+  // The fresh document is made before the old one goes, so it never shares
+  // its address: per-document state elsewhere (the splitting-plane reports)
+  // tells documents apart by it.
+  auto fresh = std::make_unique<model>();
+  g_theModel = std::move(fresh);
 }
 
 void ReleaseTheModel() { g_theModel.reset(); }

@@ -81,7 +81,16 @@ TEST_F(FilesTest, FailedReplaceLeavesTheOldFile) {
   EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "old");
 }
 
-TEST_F(FilesTest, ReadWholeFileOfMissingFile) { EXPECT_FALSE(ReadWholeFile(Path("none"))); }
+TEST_F(FilesTest, ReadWholeFileTakesOnlyRegularFiles) {
+  EXPECT_FALSE(ReadWholeFile(Path("none")));
+  // A model without a texture name asks for its folder as the texture.
+  EXPECT_FALSE(ReadWholeFile(dir_.string()));
+  EXPECT_FALSE(ReadWholeFile(dir_.string() + "/"));
+  Write("empty", "");
+  auto bytes = ReadWholeFile(Path("empty"));
+  ASSERT_TRUE(bytes);
+  EXPECT_TRUE(bytes->empty());
+}
 
 }  // namespace
 }  // namespace wv
