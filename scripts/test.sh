@@ -22,21 +22,22 @@ run_suite build
 
 echo "== sanitizer build"
 bash scripts/build.sh build-asan -DWV_SANITIZE=ON -DWV_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-# Mesa and Qt keep some allocations until exit; leaks in our code are still
-# caught by the model tests, which run without GL.
+# Mesa and Qt keep some allocations until exit, which the leak checker would
+# report on every GL test; it is off, the address and behaviour checks are on.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_suite build-asan
 
 echo "== fuzzing"
-CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DWV_FUZZ=ON -DWV_SANITIZE=ON -DWV_BENCH=OFF
+CC=clang CXX=clang++ WV_TARGET=fuzzers bash scripts/build.sh build-fuzz -DWV_FUZZ=ON -DWV_SANITIZE=ON -DWV_BENCH=OFF
 fuzz_seconds=${WV_FUZZ_SECONDS:-60}
 shopt -s nullglob
 for target in build-fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
-  corpus=build-fuzz/corpus/$name
+  # Absolute: reading a part file makes its folder the current one.
+  corpus=$PWD/build-fuzz/corpus/$name
   mkdir -p "$corpus"
   echo "-- $name for ${fuzz_seconds}s"
-  ASAN_OPTIONS=detect_leaks=0 "$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=0 "$corpus" 2>build-fuzz/$name.log \
-    || { tail -50 build-fuzz/$name.log; exit 1; }
+  ASAN_OPTIONS=detect_leaks=0 "$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=0 "$corpus" 2>"$PWD/build-fuzz/$name.log" \
+    || { tail -50 "build-fuzz/$name.log"; exit 1; }
 done
 echo "all test suites passed"
