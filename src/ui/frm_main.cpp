@@ -51,22 +51,6 @@ std::optional<long long> LengthOf(Doc& doc) {
     return std::nullopt;
 }
 
-// Save All of the Model menu, through its handler when the window has one.
-template <class Window>
-void SaveAllFrom(Window& w) {
-  if constexpr (requires { w.mnu_f_saveall_Click(); })
-    w.mnu_f_saveall_Click();
-  else
-    TheModel().Save("ALL");
-}
-
-// The fixed views set their projection again on a resize.
-template <class Window>
-void SetOrthoFrom(Window& w, model& cam) {
-  if constexpr (requires { w.SetOrtho(cam.m_zoom, cam.m_xpos, cam.m_ypos); })
-    w.SetOrtho(cam.m_zoom, cam.m_xpos, cam.m_ypos);
-}
-
 struct ToolbarButton {
   const char* key;
   ButtonStyle style;
@@ -299,7 +283,7 @@ void frm_main_t::Form_Load() {
 void frm_main_t::Form_Unload(int16_t& Cancel) {
   if (TheModel().M_Type != kModelNone) {
     switch (MsgBox(kExitQuestion, MsgButtons::YesNoCancel, MsgIcon::None, kProgramTitle)) {
-      case MsgAnswer::Yes: SaveAllFrom(*this); break;
+      case MsgAnswer::Yes: mnu_f_saveall_Click(); break;
       case MsgAnswer::Cancel: Cancel = 1; return;
       default: break;
     }
@@ -361,7 +345,7 @@ void frm_main_t::Form_Resize() {
   const double ratio = OGL.DevicePixelRatio();
   OGL.ReSizeGLScene(static_cast<int32_t>(std::lround(pic_render->ScaleWidth() * ratio)),
                     static_cast<int32_t>(std::lround(pic_render->ScaleHeight() * ratio)));
-  if (CurrentView != kViewPerspective) SetOrthoFrom(*this, TheModel());
+  if (CurrentView != kViewPerspective) SetOrtho(TheModel().m_zoom, TheModel().m_xpos, TheModel().m_ypos);
 }
 
 void frm_main_t::cmd_showhide_Click() {
