@@ -30,8 +30,6 @@ constexpr std::array<Connected, 3> kTmodConnected{{{"L.3DZ", 2}, {"D.3DZ", 3}, {
 constexpr std::array<Connected, 6> kMainConnected{
     {{"A.3DZ", 1}, {"B.3DZ", 2}, {"C.3DZ", 3}, {"E.3DZ", 4}, {"G.3DZ", 5}, {"P.3DZ", 6}}};
 
-const std::vector<std::string> kTmodRows{"MAIN MODEL (H)", "S.3DZ", "L.3DZ", "D.3DZ"};
-const std::vector<std::string> kMainRows{"MAIN MODEL (F)", "A.3DZ", "B.3DZ", "C.3DZ", "E.3DZ", "G.3DZ", "P.3DZ"};
 
 // A set's files share everything but the letter before ".3DZ", so "the fifth
 // character from the end" is the letter that tells the part.
@@ -115,7 +113,7 @@ std::string model::LoadConnectedFiles(std::string name) {
       }
       name = WithEnding(name, "H.3DZ");
     });
-    RunStep([&] { MainWindow().SetComboRows_cbo_1_3dz(kTmodRows); });
+    RunStep([&] { MainWindow().SetComboRows_cbo_1_3dz(kTmodSlotRows); });
   } else if (start.substr(0, 1) == "P") {
     RunStep([&] {
       if (!FifthFromEndIs(name, 'F')) return;
@@ -126,7 +124,7 @@ std::string model::LoadConnectedFiles(std::string name) {
       }
       name = WithEnding(name, "F.3DZ");
     });
-    RunStep([&] { MainWindow().SetComboRows_cbo_1_3dz(kMainRows); });
+    RunStep([&] { MainWindow().SetComboRows_cbo_1_3dz(kMainSlotRows); });
   }
   return name;
 }

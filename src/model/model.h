@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "base/vlist.h"
@@ -23,6 +24,12 @@ inline constexpr int kLastPartSlot = 6;
 
 // The main window's caption is this followed by the model's file name.
 inline constexpr const char* kCaptionPrefix = "Wirevane - ";
+
+// The rows of the slot list cbo_1_3dz, one per part slot in slot order, for a
+// main set ("P...F.3DZ") and for a "TMOD...H.3DZ" set.
+inline const std::vector<std::string> kMainSlotRows{"MAIN MODEL (F)", "A.3DZ", "B.3DZ", "C.3DZ",
+                                                    "E.3DZ", "G.3DZ", "P.3DZ"};
+inline const std::vector<std::string> kTmodSlotRows{"MAIN MODEL (H)", "S.3DZ", "L.3DZ", "D.3DZ"};
 
 class model {
  public:

@@ -39,8 +39,6 @@ constexpr int16_t kViewHolder = 7;
 // The slot list shows one row per slot; four rows mean a TMOD set.
 constexpr int kTmodRowCount = 4;
 
-const std::vector<std::string> kMainRows{"MAIN MODEL (F)", "A.3DZ", "B.3DZ", "C.3DZ", "E.3DZ", "G.3DZ", "P.3DZ"};
-const std::vector<std::string> kTmodRows{"MAIN MODEL (H)", "S.3DZ", "L.3DZ", "D.3DZ"};
 
 struct PartKey {
   const char* key;
@@ -241,9 +239,9 @@ void model::LoadProject(const std::string& fileName) {
       if (value.compare(0, 3, "3DZ") == 0) {
         Project.FileType = 1;
         M_Type = kModel3DZ;
-        RunStep([&] { window.SetComboRows_cbo_1_3dz(kMainRows); });
+        RunStep([&] { window.SetComboRows_cbo_1_3dz(kMainSlotRows); });
       }
-      if (RightOf(value, 4) == "TMOD") RunStep([&] { window.SetComboRows_cbo_1_3dz(kTmodRows); });
+      if (RightOf(value, 4) == "TMOD") RunStep([&] { window.SetComboRows_cbo_1_3dz(kTmodSlotRows); });
       return;
     }
     for (const PartKey& part : kPartKeys) {

@@ -98,9 +98,10 @@ void DrawElement(const Model3DZ& rec, int element, const Node3DZ& offset) {
       glColor3f(1, 0, 0);
       if (!textured) glPolygonMode(GL_FRONT, GL_FILL);
     }
-    // A face that cannot be drawn costs only itself, not the faces and
-    // subtrees drawn after it.
-    RunStep([&] { Draw_Face(rec, id, offset); });
+    // A face that cannot be drawn ends the visit of its element: the faces
+    // and the subtree that would follow it are left out, and the visit above
+    // goes on.
+    Draw_Face(rec, id, offset);
   }
 }
 

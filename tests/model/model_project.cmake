@@ -1,3 +1,3 @@
 wv_add_test(model_project_test
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/model_project_test.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/model_project_test.cpp ${CMAKE_CURRENT_LIST_DIR}/document_test_support.cpp
   LIBS wv_model)

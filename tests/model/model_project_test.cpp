@@ -3,8 +3,6 @@
 // Part files are written by our own writer into a fresh folder.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -14,11 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "base/failure.h"
 #include "base/message_box.h"
+#include "document_test_support.h"
 #include "model/app_globals.h"
 #include "model/main_window_hooks.h"
-#include "model/mod_3dz_io.h"
 #include "model/model.h"
 #include "model/model_services.h"
 #include "model/project_info.h"
@@ -28,185 +25,20 @@ namespace fs = std::filesystem;
 namespace wv {
 namespace {
 
+using test::kMainRows;
+using test::kTmodRows;
+using test::TextureRequest;
+
 const char* const kProjectError = "Error in Project File";
 const char* const kViewFailed = "Cannot load 3-View. Must be a PCX file!";
-const std::vector<std::string> kMainRows{"MAIN MODEL (F)", "A.3DZ", "B.3DZ", "C.3DZ", "E.3DZ", "G.3DZ", "P.3DZ"};
-const std::vector<std::string> kTmodRows{"MAIN MODEL (H)", "S.3DZ", "L.3DZ", "D.3DZ"};
 
-// ---------------------------------------------------------------------------
-// Doubles.
-
-struct ShownBox {
-  std::string text;
-  MsgButtons buttons;
-  MsgIcon icon;
-  std::string title;
-};
-
-class RecordingMessages : public MessageSink {
- public:
-  MsgAnswer answer = MsgAnswer::No;
-  std::vector<ShownBox> shown;
-  MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
-    shown.push_back({text, buttons, icon, title});
-    return buttons == MsgButtons::OK ? MsgAnswer::OK : answer;
-  }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> t;
-    for (const ShownBox& b : shown) t.push_back(b.text);
-    return t;
-  }
-};
-
-// Keeps what the controls would show and records the calls in order.
-class RecordingWindow : public MainWindowHooks {
- public:
-  std::vector<std::string> calls;
-  std::vector<std::string> rows = kMainRows;
-  std::string caption;
-  std::string helpCaption = "Left Mouse: PICK";
-  bool helpBold = false;
-  std::vector<std::string> helpTexts;  // every caption set on lbl_help
-  int doEvents = 0;
-
-  void SetComboRows_cbo_1_3dz(const std::vector<std::string>& r) override {
-    rows = r;
-    calls.push_back("SetComboRows_cbo_1_3dz(" + r[0] + ")");
-  }
-  int ListCount_cbo_1_3dz() override { return static_cast<int>(rows.size()); }
-  void SetComboRow_cbo_1_3dz(int row) override {
-    calls.push_back("SetComboRow_cbo_1_3dz(" + std::to_string(row) + ")");
-  }
-  void SelectTab_Tab_Edit(int tab) override { calls.push_back("SelectTab_Tab_Edit(" + std::to_string(tab) + ")"); }
-  void BringToFront_fra_edit(int i) override { calls.push_back("BringToFront_fra_edit(" + std::to_string(i) + ")"); }
-  void SetCheck_chk_this3dz(bool c) override {
-    calls.push_back(std::string("SetCheck_chk_this3dz(") + (c ? "1" : "0") + ")");
-  }
-  void SetUpDown(const std::string& name, int value) override {
-    calls.push_back("SetUpDown(" + name + "," + std::to_string(value) + ")");
-  }
-  void mnu_m_a_x_Click() override { calls.push_back("mnu_m_a_x_Click"); }
-  void mnu_v_persp_Click() override { calls.push_back("mnu_v_persp_Click"); }
-  void SetToolbarButtonImage(const std::string& key, const std::string& image) override {
-    calls.push_back("SetToolbarButtonImage(" + key + "," + image + ")");
-  }
-  void SetCaption(const std::string& c) override {
-    caption = c;
-    calls.push_back("SetCaption(" + c + ")");
-  }
-  void Update_Recent_Menus() override { calls.push_back("Update_Recent_Menus"); }
-  std::string Caption_lbl_help() override { return helpCaption; }
-  void SetCaption_lbl_help(const std::string& c) override {
-    helpCaption = c;
-    helpTexts.push_back(c);
-  }
-  void SetBold_lbl_help(bool bold) override {
-    helpBold = bold;
-    calls.push_back(std::string("SetBold_lbl_help(") + (bold ? "1" : "0") + ")");
-  }
-  void DoEvents() override { ++doEvents; }
-
-  int Count(const std::string& call) const {
-    int n = 0;
-    for (const std::string& c : calls) n += c == call;
-    return n;
-  }
-};
-
-struct TextureRequest {
-  std::string path;
-  int16_t id;
-};
-
-// The GL side: hands out texture names 1, 2, 3... and refuses the paths it is
-// told to refuse.
-class RecordingServices : public ModelServices {
- public:
-  std::vector<TextureRequest> requests;
-  std::set<std::string> refused;
-  int32_t next = 1;
-  bool LoadGLTexture(const std::string& path, int32_t& texName, int16_t id) override {
-    requests.push_back({path, id});
-    if (refused.count(path)) return false;
-    texName = next++;
-    return true;
-  }
-  float PointSizeGranularity() override { return 0.125f; }
-  std::vector<TextureRequest> ViewRequests() const {
-    std::vector<TextureRequest> r;
-    for (const TextureRequest& t : requests)
-      if (t.id == 7) r.push_back(t);
-    return r;
-  }
-};
-
-// ---------------------------------------------------------------------------
-// A part file: one element with one line face; the radius tells the files apart.
-
-Model3DZ MakeRecord(int16_t radius) {
-  Model3DZ r;
-  r.Header.Radius = radius;
-  r.Header.NumParts = 1;
-  r.Header.NumNodes = 2;
-  r.Header.NumElements = 1;
-  r.Parts.Redim(0);
-  r.Planes.Redim(1);
-  r.RSLinks.Redim(1);
-  r.ElemOffset.Redim(1);
-  r.Elements.Redim(1);
-  r.Nodes.Redim(2);
-  r.RSRoot = {0, kNoLink};
-  r.RSLinks(0) = {kNoLink, kNoLink};
-  r.Nodes(1) = {4, 5, 6, 0};
-  Element3DZ& e = r.Elements(0);
-  e.FaceCount = 1;
-  e.Faces.Redim(1);
-  Face3DZ& f = e.Faces(0);
-  f.Type = kTypeLine;
-  f.NodeCount = 2;
-  f.NodeIdx.Redim(2);
-  f.NodeIdx(1) = 1;
-  f.Next = 255;
-  return r;
-}
-
-class ProjectFiles : public ::testing::Test {
+class ProjectFiles : public test::DocumentTest {
  protected:
   void SetUp() override {
-    oldCwd_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "wv_project_XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    ASSERT_NE(mkdtemp(buf.data()), nullptr);
-    dir_ = buf.data();
-    ResetAppGlobals();
-    Project = ProjectInfo{};
-    SetMessageSink(&messages_);
-    SetMainWindowHooks(&window_);
-    SetModelServices(&services_);
-    ReplaceTheModel();
-  }
-  void TearDown() override {
-    // Reading a part file makes its folder current.
-    fs::current_path(oldCwd_);
-    SetModelServices(nullptr);
-    SetMainWindowHooks(nullptr);
-    SetMessageSink(nullptr);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-    ResetAppGlobals();
-    Project = ProjectInfo{};
-    ReleaseTheModel();
+    DocumentTest::SetUp();
+    messages_.answer = MsgAnswer::No;
   }
 
-  std::string Path(const std::string& bare) const { return dir_ + "/" + bare; }
-
-  std::string WritePart(const std::string& bare, int16_t radius) {
-    std::string p = Path(bare);
-    Save_3DZ(MakeRecord(radius), p);
-    EXPECT_TRUE(fs::is_regular_file(p)) << p;
-    return p;
-  }
   std::string WriteText(const std::string& bare, const std::string& text) {
     std::string p = Path(bare);
     std::ofstream(p, std::ios::binary) << text;
@@ -243,8 +75,7 @@ class ProjectFiles : public ::testing::Test {
     window_.calls.clear();
     window_.helpTexts.clear();
     window_.doEvents = 0;
-    services_.requests.clear();
-    services_.next = 1;
+    services_.Forget();
   }
 
   // A full P51 set on disk, loaded with the set question answered Yes.
@@ -254,12 +85,6 @@ class ProjectFiles : public ::testing::Test {
     for (int slot = 1; slot <= 6; ++slot) WritePart(std::string("P51") + letters[slot - 1] + ".3DZ", 10 + slot);
     return LoadModel(Path("P51F.3DZ"), MsgAnswer::Yes);
   }
-
-  fs::path oldCwd_;
-  std::string dir_;
-  RecordingMessages messages_;
-  RecordingWindow window_;
-  RecordingServices services_;
 };
 
 // ---------------------------------------------------------------------------

@@ -5,11 +5,9 @@
 #include "model/model.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <array>
 #include <filesystem>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,173 +15,27 @@
 #include "base/failure.h"
 #include "base/files.h"
 #include "base/message_box.h"
+#include "document_test_support.h"
 #include "model/app_globals.h"
 #include "model/main_window_hooks.h"
 #include "model/mod_3dz_io.h"
-#include "model/model_services.h"
 
 namespace fs = std::filesystem;
 
 namespace wv {
 namespace {
 
+using test::kMainRows;
+using test::kTmodRows;
+
 const char* const kQuestion = "Load this model AND connected models?";
-const std::vector<std::string> kMainRows{"MAIN MODEL (F)", "A.3DZ", "B.3DZ", "C.3DZ", "E.3DZ", "G.3DZ", "P.3DZ"};
-const std::vector<std::string> kTmodRows{"MAIN MODEL (H)", "S.3DZ", "L.3DZ", "D.3DZ"};
 
-// ---------------------------------------------------------------------------
-// Doubles.
-
-struct ShownBox {
-  std::string text;
-  MsgButtons buttons;
-  MsgIcon icon;
-  std::string title;
-};
-
-class RecordingMessages : public MessageSink {
- public:
-  MsgAnswer answer = MsgAnswer::Yes;
-  std::vector<ShownBox> shown;
-  MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
-    shown.push_back({text, buttons, icon, title});
-    return buttons == MsgButtons::OK ? MsgAnswer::OK : answer;
-  }
-  int Questions() const {
-    int n = 0;
-    for (const ShownBox& b : shown) n += b.text == kQuestion;
-    return n;
-  }
-};
-
-// Records every call in order, keeps what the controls would show, and notes
-// which document the perspective reset would act on.
-class RecordingWindow : public MainWindowHooks {
- public:
-  std::vector<std::string> calls;
-  std::optional<std::string> caption;
-  std::vector<std::string> rows;
-  std::set<std::string> refusedUpDowns;
-  model* perspectiveOf = nullptr;
-
-  void SetComboRows_cbo_1_3dz(const std::vector<std::string>& r) override {
-    rows = r;
-    calls.push_back("SetComboRows_cbo_1_3dz");
-  }
-  void SetComboRow_cbo_1_3dz(int row) override { calls.push_back("SetComboRow_cbo_1_3dz(" + std::to_string(row) + ")"); }
-  void SelectTab_Tab_Edit(int tab) override { calls.push_back("SelectTab_Tab_Edit(" + std::to_string(tab) + ")"); }
-  void BringToFront_fra_edit(int i) override { calls.push_back("BringToFront_fra_edit(" + std::to_string(i) + ")"); }
-  void SetCheck_chk_this3dz(bool c) override { calls.push_back(std::string("SetCheck_chk_this3dz(") + (c ? "1" : "0") + ")"); }
-  void SetUpDown(const std::string& name, int value) override {
-    calls.push_back("SetUpDown(" + name + "," + std::to_string(value) + ")");
-    if (refusedUpDowns.count(name)) throw Failure("Invalid property value");
-  }
-  void mnu_m_a_x_Click() override {
-    calls.push_back("mnu_m_a_x_Click");
-    ModifyAxis = kAxisX;
-  }
-  void mnu_v_persp_Click() override {
-    calls.push_back("mnu_v_persp_Click");
-    perspectiveOf = &TheModel();
-  }
-  void SetToolbarButtonImage(const std::string& key, const std::string& image) override {
-    calls.push_back("SetToolbarButtonImage(" + key + "," + image + ")");
-  }
-  void SetCaption(const std::string& c) override {
-    caption = c;
-    calls.push_back("SetCaption(" + c + ")");
-  }
-  void Update_Recent_Menus() override { calls.push_back("Update_Recent_Menus"); }
-
-  int Count(const std::string& call) const {
-    int n = 0;
-    for (const std::string& c : calls) n += c == call;
-    return n;
-  }
-};
-
-// Stands in for the GL side: every texture "loads", and the slot ids of the
-// requests tell the order in which part files were read.
-class RecordingServices : public ModelServices {
- public:
-  std::vector<int16_t> textureIds;
-  bool LoadGLTexture(const std::string&, int32_t& texName, int16_t id) override {
-    textureIds.push_back(id);
-    texName = 100 + id;
-    return true;
-  }
-  float PointSizeGranularity() override { return 0.125f; }
-};
-
-// ---------------------------------------------------------------------------
-// A small part file: one element with one line face; the radius marks which
-// file a slot was read from.
-
-Model3DZ MakeRecord(int16_t radius) {
-  Model3DZ r;
-  r.Header.Radius = radius;
-  r.Header.NumParts = 1;
-  r.Header.NumNodes = 2;
-  r.Header.NumElements = 1;
-  r.Parts.Redim(0);
-  r.Planes.Redim(1);
-  r.RSLinks.Redim(1);
-  r.ElemOffset.Redim(1);
-  r.Elements.Redim(1);
-  r.Nodes.Redim(2);
-  r.RSRoot = {0, kNoLink};
-  r.RSLinks(0) = {kNoLink, kNoLink};
-  r.Planes(0) = {16384, 0, 0, 5, 0};
-  r.Nodes(0) = {1, 2, 3, 0};
-  r.Nodes(1) = {4, 5, 6, 0};
-  Element3DZ& e = r.Elements(0);
-  e.FaceCount = 1;
-  e.Faces.Redim(1);
-  Face3DZ& f = e.Faces(0);
-  f.Type = kTypeLine;
-  f.NodeCount = 2;
-  f.NodeIdx.Redim(2);
-  f.NodeIdx(1) = 1;
-  f.Att1 = 7;
-  f.Next = 255;
-  return r;
-}
-
-class ModelDocument : public ::testing::Test {
+class ModelDocument : public test::DocumentTest {
  protected:
   void SetUp() override {
-    oldCwd_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "wv_model_XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    ASSERT_NE(mkdtemp(buf.data()), nullptr);
-    dir_ = buf.data();
-    ResetAppGlobals();
-    SetMessageSink(&messages_);
-    SetMainWindowHooks(&window_);
-    SetModelServices(&services_);
-    ReplaceTheModel();
-  }
-  void TearDown() override {
-    // The reader makes the model's folder current.
-    fs::current_path(oldCwd_);
-    SetModelServices(nullptr);
-    SetMainWindowHooks(nullptr);
-    SetMessageSink(nullptr);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-    ResetAppGlobals();
-  }
-
-  std::string Path(const std::string& bare) const { return dir_ + "/" + bare; }
-
-  // Writes a part file with our writer and forgets what writing recorded.
-  std::string Write(const std::string& bare, int16_t radius) {
-    std::string p = Path(bare);
-    Save_3DZ(MakeRecord(radius), p);
-    EXPECT_TRUE(fs::is_regular_file(p)) << p;
-    messages_.shown.clear();
-    return p;
+    DocumentTest::SetUp();
+    // The call lists here check the rows on their own.
+    window_.refillCallNamesFirstRow = false;
   }
 
   int16_t RadiusIn(const std::string& path) {
@@ -203,21 +55,15 @@ class ModelDocument : public ::testing::Test {
     TheModel().Load(path);
     return TheModel();
   }
-
-  fs::path oldCwd_;
-  std::string dir_;
-  RecordingMessages messages_;
-  RecordingWindow window_;
-  RecordingServices services_;
 };
 
 // ---------------------------------------------------------------------------
 // Sets of part files.
 
 TEST_F(ModelDocument, MainSetOnYesReadsConnectedFilesIntoTheirSlots) {
-  Write("p51f.3dz", 10);
+  WritePart("p51f.3dz", 10);
   const char* letters = "ABCEGP";
-  for (int slot = 1; slot <= 6; ++slot) Write(std::string("p51") + letters[slot - 1] + ".3DZ", 10 + slot);
+  for (int slot = 1; slot <= 6; ++slot) WritePart(std::string("p51") + letters[slot - 1] + ".3DZ", 10 + slot);
   messages_.answer = MsgAnswer::Yes;
 
   model& m = LoadFresh(Path("p51f.3dz"));
@@ -244,8 +90,8 @@ TEST_F(ModelDocument, MainSetOnYesReadsConnectedFilesIntoTheirSlots) {
 }
 
 TEST_F(ModelDocument, MainSetOnNoReadsOnlyTheMainFile) {
-  Write("p51f.3dz", 10);
-  Write("p51A.3DZ", 11);
+  WritePart("p51f.3dz", 10);
+  WritePart("p51A.3DZ", 11);
   messages_.answer = MsgAnswer::No;
 
   model& m = LoadFresh(Path("p51f.3dz"));
@@ -262,10 +108,10 @@ TEST_F(ModelDocument, MainSetOnNoReadsOnlyTheMainFile) {
 }
 
 TEST_F(ModelDocument, TmodSetReadsLThenDThenS) {
-  Write("tmodxh.3dz", 20);
-  Write("tmodxS.3DZ", 21);
-  Write("tmodxL.3DZ", 22);
-  Write("tmodxD.3DZ", 23);
+  WritePart("tmodxh.3dz", 20);
+  WritePart("tmodxS.3DZ", 21);
+  WritePart("tmodxL.3DZ", 22);
+  WritePart("tmodxD.3DZ", 23);
   messages_.answer = MsgAnswer::Yes;
 
   model& m = LoadFresh(Path("tmodxh.3dz"));
@@ -281,8 +127,8 @@ TEST_F(ModelDocument, TmodSetReadsLThenDThenS) {
 }
 
 TEST_F(ModelDocument, TmodSetOnNoStillPushesTheHName) {
-  Write("tmodxh.3dz", 20);
-  Write("tmodxL.3DZ", 22);
+  WritePart("tmodxh.3dz", 20);
+  WritePart("tmodxL.3DZ", 22);
   messages_.answer = MsgAnswer::No;
 
   model& m = LoadFresh(Path("tmodxh.3dz"));
@@ -303,8 +149,8 @@ class NoQuestion : public ModelDocument, public ::testing::WithParamInterface<No
 
 TEST_P(NoQuestion, ReadsOnlyTheFileAndPushesItsName) {
   const NoQuestionCase& c = GetParam();
-  Write(c.bare, 30);
-  Write(std::string(c.bare).substr(0, 1) + "A.3DZ", 31);
+  WritePart(c.bare, 30);
+  WritePart(std::string(c.bare).substr(0, 1) + "A.3DZ", 31);
 
   model& m = LoadFresh(Path(c.bare));
 
@@ -329,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NoQuestion,
                                            NoQuestionCase{"wing3dz", nullptr}));     // no dot, no set
 
 TEST_F(ModelDocument, LastThreeCharacters3dzWithoutADotAreA3dzModel) {
-  Write("plane_3dz", 40);
+  WritePart("plane_3dz", 40);
   model& m = LoadFresh(Path("plane_3dz"));
   EXPECT_EQ(m.M_Type, kModel3DZ);
   EXPECT_TRUE(m.Check3DZ(0));
@@ -347,7 +193,7 @@ class NoSlotKinds : public ModelDocument, public ::testing::WithParamInterface<K
 TEST_P(NoSlotKinds, ReadNothingKeepTheCaptionAndPushTheName) {
   const KindCase& c = GetParam();
   // Even a readable part file under such a name is not read.
-  Write(c.bare, 50);
+  WritePart(c.bare, 50);
   window_.caption = "Wirevane - before.3dz";
 
   model& m = LoadFresh(Path(c.bare));
@@ -370,9 +216,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NoSlotKinds,
                                            KindCase{"notes.txt", kModelNone}));
 
 TEST_F(ModelDocument, MissingConnectedFilesLeaveEmptySlotsAndLoadingGoesOn) {
-  Write("P47F.3DZ", 60);
-  Write("P47B.3DZ", 62);
-  Write("P47P.3DZ", 66);
+  WritePart("P47F.3DZ", 60);
+  WritePart("P47B.3DZ", 62);
+  WritePart("P47P.3DZ", 66);
   messages_.answer = MsgAnswer::Yes;
 
   model& m = LoadFresh(Path("P47F.3DZ"));
@@ -389,7 +235,7 @@ TEST_F(ModelDocument, MissingConnectedFilesLeaveEmptySlotsAndLoadingGoesOn) {
 }
 
 TEST_F(ModelDocument, MissingMainFileStillAsksAndPushesItsName) {
-  Write("P47A.3DZ", 61);
+  WritePart("P47A.3DZ", 61);
   messages_.answer = MsgAnswer::Yes;
 
   model& m = LoadFresh(Path("P47F.3DZ"));
@@ -405,9 +251,9 @@ TEST_F(ModelDocument, MissingMainFileStillAsksAndPushesItsName) {
 }
 
 TEST_F(ModelDocument, NamesAreLookedUpIgnoringLetterCase) {
-  Write("p51f.3dz", 10);
-  Write("p51a.3dz", 11);
-  Write("P51c.3Dz", 13);
+  WritePart("p51f.3dz", 10);
+  WritePart("p51a.3dz", 11);
+  WritePart("P51c.3Dz", 13);
   messages_.answer = MsgAnswer::Yes;
 
   model& m = LoadFresh(Path("P51F.3DZ"));
@@ -428,7 +274,7 @@ TEST_F(ModelDocument, NamesAreLookedUpIgnoringLetterCase) {
 // The recent list.
 
 TEST_F(ModelDocument, RecentListIsPushedOnlyWhenEntryZeroDiffers) {
-  Write("PANEL.3DZ", 1);
+  WritePart("PANEL.3DZ", 1);
   RecentFiles = {Path("PANEL.3DZ"), "b", "c", "d", ""};
   LoadFresh(Path("PANEL.3DZ"));
   EXPECT_EQ(RecentFiles, (std::array<std::string, 5>{Path("PANEL.3DZ"), "b", "c", "d", ""}));
@@ -444,7 +290,7 @@ TEST_F(ModelDocument, RecentListIsPushedOnlyWhenEntryZeroDiffers) {
 // The reset after a load.
 
 TEST_F(ModelDocument, ResetAfterALoadRunsInItsOrder) {
-  Write("P51F.3DZ", 10);
+  WritePart("P51F.3DZ", 10);
   messages_.answer = MsgAnswer::No;
   ModifyAxis = kAxisZ;
   ReplaceTheModel();
@@ -488,7 +334,7 @@ TEST_F(ModelDocument, ResetAfterALoadRunsInItsOrder) {
 }
 
 TEST_F(ModelDocument, ARefusedControlIsSkippedAndTheResetGoesOn) {
-  Write("P51F.3DZ", 10);
+  WritePart("P51F.3DZ", 10);
   messages_.answer = MsgAnswer::No;
   window_.refusedUpDowns = {"upd_3_pb", "upd_3_elem"};
 
@@ -502,7 +348,7 @@ TEST_F(ModelDocument, ARefusedControlIsSkippedAndTheResetGoesOn) {
 }
 
 TEST_F(ModelDocument, WithoutAWindowLoadingStillWorks) {
-  Write("P51F.3DZ", 10);
+  WritePart("P51F.3DZ", 10);
   SetMainWindowHooks(nullptr);
   model& m = LoadFresh(Path("P51F.3DZ"));
   EXPECT_TRUE(m.Check3DZ(0));
@@ -514,7 +360,7 @@ TEST_F(ModelDocument, WithoutAWindowLoadingStillWorks) {
 // Saving.
 
 TEST_F(ModelDocument, SaveOneTwiceWritesIncrementalNames) {
-  Write("P51F.3DZ", 10);
+  WritePart("P51F.3DZ", 10);
   messages_.answer = MsgAnswer::No;
   IncrementalSave = true;
   model& m = LoadFresh(Path("P51F.3DZ"));
@@ -538,9 +384,9 @@ TEST_F(ModelDocument, SaveOneTwiceWritesIncrementalNames) {
 }
 
 TEST_F(ModelDocument, IncrementalNamesSkipFilesThatExist) {
-  Write("P51F.3DZ", 10);
-  Write("P51F_001.3DZ", 99);
-  Write("p51f_002.3dz", 98);  // another letter case is the same name on the simulator's disks
+  WritePart("P51F.3DZ", 10);
+  WritePart("P51F_001.3DZ", 99);
+  WritePart("p51f_002.3dz", 98);  // another letter case is the same name on the simulator's disks
   messages_.answer = MsgAnswer::No;
   model& m = LoadFresh(Path("P51F.3DZ"));
 
@@ -553,7 +399,7 @@ TEST_F(ModelDocument, IncrementalNamesSkipFilesThatExist) {
 }
 
 TEST_F(ModelDocument, SaveOneWithoutIncrementalNamesRewritesTheFile) {
-  Write("P51F.3DZ", 10);
+  WritePart("P51F.3DZ", 10);
   messages_.answer = MsgAnswer::No;
   IncrementalSave = false;
   model& m = LoadFresh(Path("P51F.3DZ"));
@@ -569,9 +415,9 @@ TEST_F(ModelDocument, SaveOneWithoutIncrementalNamesRewritesTheFile) {
 }
 
 TEST_F(ModelDocument, SaveAllWritesOnlyTheSlotsThatWereRead) {
-  Write("P51F.3DZ", 10);
-  Write("P51A.3DZ", 11);
-  Write("P51C.3DZ", 13);
+  WritePart("P51F.3DZ", 10);
+  WritePart("P51A.3DZ", 11);
+  WritePart("P51C.3DZ", 13);
   messages_.answer = MsgAnswer::Yes;
   IncrementalSave = true;
   model& m = LoadFresh(Path("P51F.3DZ"));
@@ -593,8 +439,8 @@ TEST_F(ModelDocument, SaveAllWritesOnlyTheSlotsThatWereRead) {
 }
 
 TEST_F(ModelDocument, SaveAllWithoutIncrementalNamesRewritesInPlace) {
-  Write("P51F.3DZ", 10);
-  Write("P51G.3DZ", 15);
+  WritePart("P51F.3DZ", 10);
+  WritePart("P51G.3DZ", 15);
   messages_.answer = MsgAnswer::Yes;
   IncrementalSave = false;
   model& m = LoadFresh(Path("P51F.3DZ"));
@@ -608,7 +454,7 @@ TEST_F(ModelDocument, SaveAllWithoutIncrementalNamesRewritesInPlace) {
 }
 
 TEST_F(ModelDocument, SaveToAPathWritesACopyAndKeepsNameAndCaption) {
-  Write("P51F.3DZ", 10);
+  WritePart("P51F.3DZ", 10);
   messages_.answer = MsgAnswer::No;
   model& m = LoadFresh(Path("P51F.3DZ"));
   m.Slot3DZ(0).Header.Radius = 44;
@@ -624,7 +470,7 @@ TEST_F(ModelDocument, SaveToAPathWritesACopyAndKeepsNameAndCaption) {
 }
 
 TEST_F(ModelDocument, SaveKeywordsAreMatchedExactly) {
-  Write("P51F.3DZ", 10);
+  WritePart("P51F.3DZ", 10);
   messages_.answer = MsgAnswer::No;
   fs::create_directory(Path("sub"));
   model& m = LoadFresh(Path("P51F.3DZ"));
@@ -698,8 +544,8 @@ TEST_F(ModelDocument, AFileThatCouldNotBeReadIsNeverWrittenOver) {
 // Check3DZ and the one document.
 
 TEST_F(ModelDocument, Check3DZAnswersWhetherTheSlotWasRead) {
-  Write("TMODAH.3DZ", 20);
-  Write("TMODAL.3DZ", 22);
+  WritePart("TMODAH.3DZ", 20);
+  WritePart("TMODAL.3DZ", 22);
   messages_.answer = MsgAnswer::Yes;
   model& m = LoadFresh(Path("TMODAH.3DZ"));
   EXPECT_TRUE(m.Check3DZ(0));
@@ -716,7 +562,7 @@ TEST_F(ModelDocument, SlotAccessIsChecked) {
   model fresh;
   EXPECT_EQ(fresh.SlotCount(), 0);
   EXPECT_THROW(fresh.Slot3DZ(0), Failure);
-  Write("PANEL.3DZ", 1);
+  WritePart("PANEL.3DZ", 1);
   model& m = LoadFresh(Path("PANEL.3DZ"));
   EXPECT_NO_THROW(m.Slot3DZ(7));
   EXPECT_THROW(m.Slot3DZ(8), Failure);

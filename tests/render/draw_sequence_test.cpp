@@ -240,6 +240,26 @@ TEST_F(Sequence, ALinkPastTheListsEndsOnlyThatVisit) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+TEST_F(Sequence, AFaceThatCannotBeDrawnEndsItsVisitAndTheVisitAboveGoesOn) {
+  doc.m_yrot = -90;  // eye below every plane: Front, element, Back
+  const Plane3DZ below = Normal(0, 0, 16384, 32768);
+  RecordBuilder b;
+  auto quad = [&] { return MakeFace(kTypeColouredPoly, b.Rect(-4, -4, 4, 4, 0)); };
+  // Element 1's first face has a corner past the node table, sent first.
+  Face3DZ broken = quad();
+  broken.NodeIdx(broken.NodeCount - 1) = 250;
+  b.Element({quad()}, below, RSLink{1, 2});
+  b.Element({broken, quad()}, below, RSLink{kNoLink, 3});
+  b.Element({quad()}, below);
+  b.Element({quad()}, below);
+  b.root = {0, kNoLink};
+  const Model3DZ rec = b.Build();
+  // Element 1's second face and its Back child 3 are left out; the root goes
+  // on with its own face and its Back child 2.
+  EXPECT_EQ(DrawnIDs(rec), (std::vector<GLuint>{0, 200}));
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(Sequence, InvalidPlaneIsReportedOncePerElementAndDocument) {
   doc.m_yrot = -90;
   RecordBuilder b;

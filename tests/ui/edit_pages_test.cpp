@@ -12,8 +12,10 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,9 +59,22 @@ class EditPagesTest : public ::testing::Test {
     return 0;
   }
 
+  // Every named control of the seven pages, node grid included; the
+  // decorations carry no name.
+  std::vector<QWidget*> PageControls() const {
+    std::vector<QWidget*> all;
+    for (int i = 1; i <= EditPages::kPageCount; ++i)
+      for (QWidget* w : pages_.fra_edit(i).findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->objectName().isEmpty()) all.push_back(w);
+    return all;
+  }
+
   std::unique_ptr<QWidget> host_;
   EditPages pages_;
 };
+
+// Members of the node grid are named with their row: "txt_3_x(4)".
+bool InNodeGrid(const QWidget* w) { return w->objectName().contains('('); }
 
 TEST_F(EditPagesTest, PanelHoldsTheStripThePagesTheButtonAndTheHelpLabel) {
   EXPECT_EQ(pages_.Pic_Edit->parentWidget(), host_.get());
@@ -125,7 +140,8 @@ TEST_F(EditPagesTest, PageOneIsInFrontAndTheWidePagesBehindTheStrip) {
   EXPECT_LT(at(&pages_.fra_edit(6)), at(pages_.Tab_Edit));
 }
 
-// Design places in twips, inside the page frame named.
+// Design places in twips, inside the page frame named: every control of the
+// pages but the node grid's rows.
 struct Place {
   const char* name;
   int page;
@@ -133,85 +149,166 @@ struct Place {
 };
 
 const Place kPlaces[] = {
+    {"lbl_1_radius", 1, {120, 240, 615, 255}},
     {"txt_1_radius", 1, {1200, 225, 975, 285}},
+    {"lbl_1_texture", 1, {120, 615, 615, 255}},
     {"txt_1_texture", 1, {840, 600, 1590, 285}},
+    {"lbl_1_numparts", 1, {120, 975, 615, 255}},
     {"txt_1_numparts", 1, {1200, 960, 975, 285}},
-    {"txt_1_numelems", 1, {1200, 1320, 975, 285}},
-    {"txt_1_numnodes", 1, {1200, 1680, 975, 285}},
     {"lbl_1_numelems", 1, {120, 1335, 975, 255}},
+    {"txt_1_numelems", 1, {1200, 1320, 975, 285}},
+    {"lbl_1_numnodes", 1, {120, 1695, 855, 255}},
+    {"txt_1_numnodes", 1, {1200, 1680, 975, 285}},
+    {"lbl_1_3dz", 1, {120, 2280, 1935, 255}},
     {"cbo_1_3dz", 1, {120, 2520, 2190, 315}},
     {"chk_this3dz", 1, {120, 3000, 2190, 255}},
+    {"lbl_2_part", 2, {120, 240, 855, 255}},
     {"txt_2_part", 2, {720, 225, 615, 285}},
     {"upd_2_part", 2, {1320, 225, 255, 285}},
     {"lbl_2_code", 2, {120, 840, 1455, 255}},
     {"cbo_2_code", 2, {600, 1080, 1575, 315}},
+    {"lbl_2_num", 2, {120, 1575, 855, 255}},
     {"cbo_2_num", 2, {600, 1560, 1230, 315}},
+    {"lbl_2_predef", 2, {120, 2055, 1935, 255}},
     {"cbo_2_predef", 2, {120, 2280, 2310, 315}},
+    {"lbl_2_x", 2, {120, 2895, 855, 255}},
+    {"txt_2_x", 2, {720, 2880, 615, 285}},
+    {"upd_2_x", 2, {1320, 2880, 255, 285}},
+    {"lbl_2_y", 2, {120, 3255, 855, 255}},
     {"txt_2_y", 2, {720, 3240, 600, 285}},
+    {"upd_2_y", 2, {1320, 3240, 255, 285}},
+    {"lbl_2_z", 2, {120, 3615, 855, 255}},
+    {"txt_2_z", 2, {720, 3600, 600, 285}},
     {"upd_2_z", 2, {1320, 3600, 255, 285}},
+    {"lbl_3_elem", 3, {225, 300, 930, 195}},
     {"txt_3_elem", 3, {1185, 240, 705, 315}},
     {"upd_3_elem", 3, {1905, 240, 255, 315}},
+    {"lbl_3_pb", 3, {2265, 300, 1140, 195}},
     {"txt_3_pb", 3, {3465, 240, 705, 315}},
     {"upd_3_pb", 3, {4200, 240, 255, 315}},
+    {"lbl_3_type", 3, {225, 750, 615, 255}},
     {"cbo_3_type", 3, {825, 720, 1935, 315}},
+    {"lbl_3_action", 3, {225, 1110, 615, 255}},
     {"cbo_3_action", 3, {825, 1080, 1935, 315}},
+    {"lbl_3_flag", 3, {2865, 1110, 495, 255}},
     {"txt_3_flag", 3, {3360, 1095, 540, 285}},
     {"upd_3_flag", 3, {3960, 1080, 255, 285}},
+    {"lbl_3_select", 3, {120, 1545, 450, 195}},
+    {"lbl_3_lock", 3, {660, 1560, 420, 195}},
     {"chk_3_lock", 3, {750, 1755, 255, 255}},
+    {"lbl_3_all", 3, {270, 1740, 165, 195}},
     {"chk_3_all", 3, {225, 1980, 255, 255}},
     {"lbl_3_node", 3, {585, 1980, 585, 240}},
+    {"lbl_3_x", 3, {1590, 1620, 150, 195}},
+    {"lbl_3_length", 3, {1425, 1740, 495, 195}},
     {"lbl_3_y", 3, {2190, 1620, 150, 195}},
+    {"lbl_3_span", 3, {2085, 1740, 375, 195}},
+    {"lbl_3_z", 3, {2790, 1620, 150, 195}},
     {"lbl_3_height", 3, {2625, 1740, 465, 195}},
     {"lbl_xmap", 3, {3345, 1740, 465, 195}},
+    {"lbl_ymap", 3, {3945, 1740, 465, 195}},
     {"upd_3_x", 3, {1425, 1980, 495, 255}},
+    {"upd_3_y", 3, {2025, 1980, 495, 255}},
+    {"upd_3_z", 3, {2625, 1980, 495, 255}},
+    {"upd_3_xmap", 3, {3345, 1980, 495, 255}},
     {"upd_3_ymap", 3, {3945, 1980, 495, 255}},
-    {"chk_3_select(0)", 3, {225, 2460, 255, 255}},
-    {"txt_3_node(5)", 3, {585, 2460 + 360 * 5, 495, 285}},
-    {"upd_3_node(11)", 3, {1065, 6420, 255, 285}},
-    {"txt_3_x(11)", 3, {1425, 6420, 495, 285}},
-    {"txt_3_y(3)", 3, {2025, 2460 + 360 * 3, 495, 285}},
-    {"txt_3_z(7)", 3, {2625, 2460 + 360 * 7, 495, 285}},
-    {"txt_3_xmap(1)", 3, {3345, 2820, 495, 285}},
-    {"txt_3_ymap(10)", 3, {3945, 2460 + 3600, 495, 285}},
     {"vsc_3_nodeoffset", 3, {4665, 2340, 255, 4455}},
     {"lbl_offset", 3, {4440, 2520, 120, 195}},
+    {"lbl_3_nodeops", 3, {240, 6840, 1575, 255}},
     {"cmd_3_moveup", 3, {225, 7140, 975, 375}},
+    {"cmd_3_movedown", 3, {1320, 7140, 975, 375}},
+    {"cmd_3_add", 3, {2505, 7140, 975, 375}},
     {"cmd_3_delete", 3, {3585, 7140, 975, 375}},
+    {"lbl_3_elemops", 3, {255, 7680, 1800, 255}},
     {"cmd_3_newelem", 3, {240, 7920, 975, 495}},
+    {"cmd_3_newpb", 3, {1335, 7920, 975, 495}},
+    {"cmd_3_delelem", 3, {2520, 7920, 975, 495}},
     {"cmd_3_delpb", 3, {3600, 7920, 975, 495}},
-    {"lbl_att2", 3, {2025, 8595, 855, 255}},
+    {"lbl_att1", 3, {225, 8595, 855, 255}},
     {"txt_3_att1", 3, {1080, 8580, 555, 285}},
+    {"upd_3_att1", 3, {1680, 8580, 255, 285}},
+    {"lbl_att2", 3, {2025, 8595, 855, 255}},
+    {"txt_3_att2", 3, {2880, 8580, 570, 285}},
     {"upd_3_att2", 3, {3480, 8580, 255, 285}},
-    {"txt_3_nrm_z", 3, {465, 10020, 1140, 285}},
+    {"lbl_3_normals", 3, {225, 9060, 975, 255}},
+    {"lbl_3_nrm_x", 3, {225, 9315, 855, 255}},
+    {"lbl_3_nrm_y", 3, {225, 9675, 855, 255}},
+    {"lbl_3_nrm_z", 3, {225, 10035, 855, 255}},
+    {"txt_3_nrm_x", 3, {465, 9300, 1140, 285}},
+    {"upd_3_nrm_x", 3, {1620, 9300, 255, 285}},
+    {"txt_3_nrm_y", 3, {465, 9660, 1140, 285}},
     {"upd_3_nrm_y", 3, {1620, 9660, 255, 285}},
+    {"txt_3_nrm_z", 3, {465, 10020, 1140, 285}},
+    {"upd_3_nrm_z", 3, {1620, 10020, 255, 285}},
+    {"lbl_3_nrm_d", 3, {2265, 9315, 855, 255}},
     {"txt_3_nrm_d", 3, {2505, 9300, 1140, 285}},
-    {"upd_3_nrm_b", 3, {3675, 9660, 255, 285}},
+    {"upd_3_nrm_d", 3, {3675, 9300, 255, 285}},
     {"lbl_3_nrm_b", 3, {2265, 9675, 255, 255}},
+    {"txt_3_nrm_b", 3, {2505, 9660, 1140, 285}},
+    {"upd_3_nrm_b", 3, {3675, 9660, 255, 285}},
     {"cmd_3_nrm_recalc", 3, {2265, 10020, 1695, 285}},
+    {"lbl_4_node", 4, {120, 240, 855, 255}},
     {"txt_4_node", 4, {960, 225, 570, 285}},
     {"upd_4_node", 4, {1560, 225, 255, 285}},
+    {"lbl_4_x", 4, {120, 750, 855, 255}},
+    {"txt_4_x", 4, {480, 735, 615, 285}},
+    {"upd_4_x", 4, {1080, 735, 255, 285}},
+    {"lbl_4_y", 4, {120, 1095, 855, 255}},
+    {"txt_4_y", 4, {480, 1080, 615, 285}},
+    {"upd_4_y", 4, {1080, 1080, 255, 285}},
+    {"lbl_4_z", 4, {120, 1455, 855, 255}},
     {"txt_4_z", 4, {480, 1440, 615, 285}},
+    {"upd_4_z", 4, {1080, 1440, 255, 285}},
     {"lbl_4_b", 4, {120, 1920, 1215, 255}},
     {"txt_4_b", 4, {480, 2160, 615, 285}},
     {"upd_4_b", 4, {1080, 2160, 255, 285}},
+    {"cmd_4_add", 4, {120, 2520, 1935, 375}},
+    {"cmd_4_zero", 4, {120, 3000, 1935, 375}},
     {"cmd_3_unused", 4, {120, 3480, 1935, 375}},
     {"lbl_5_centre", 5, {120, 240, 2295, 255}},
+    {"lbl_5_x", 5, {120, 510, 855, 255}},
+    {"txt_5_x", 5, {960, 495, 615, 285}},
+    {"upd_5_x", 5, {1560, 495, 255, 285}},
+    {"lbl_5_y", 5, {120, 855, 855, 255}},
     {"txt_5_y", 5, {960, 840, 600, 285}},
+    {"upd_5_y", 5, {1560, 840, 255, 285}},
+    {"lbl_5_z", 5, {120, 1215, 855, 255}},
+    {"txt_5_z", 5, {960, 1200, 615, 285}},
     {"upd_5_z", 5, {1560, 1200, 255, 285}},
+    {"cmd_5_apply", 5, {120, 1560, 1095, 375}},
     {"cmd_5_undo", 5, {1320, 1560, 1095, 375}},
+    {"lbl_5_scale", 5, {120, 2160, 2370, 195}},
     {"txt_5_scale", 5, {240, 2445, 840, 285}},
     {"cmd_5_scale", 5, {1200, 2400, 1095, 375}},
+    {"lbl_5_span", 5, {240, 2880, 855, 255}},
+    {"txt_5_span", 5, {1080, 2865, 735, 285}},
     {"txt_5_realspan", 5, {1080, 3240, 735, 285}},
+    {"lbl_5_length", 5, {240, 3615, 855, 255}},
+    {"txt_5_length", 5, {1080, 3600, 735, 285}},
     {"txt_5_reallength", 5, {1080, 3960, 735, 285}},
     {"lbl_6_notepad", 6, {120, 240, 3735, 255}},
     {"txt_notepad", 6, {120, 480, 3735, 5655}},
+    {"lbl_7_title", 7, {120, 240, 2295, 255}},
+    {"lbl_7_span", 7, {120, 495, 855, 255}},
     {"txt_7_span", 7, {120, 720, 735, 285}},
+    {"txt_7_span_m", 7, {960, 720, 735, 285}},
+    {"txt_7_span_i", 7, {1800, 720, 735, 285}},
+    {"lbl_7_length", 7, {120, 1080, 855, 255}},
+    {"txt_7_length", 7, {120, 1320, 735, 285}},
     {"txt_7_length_m", 7, {960, 1320, 735, 285}},
+    {"txt_7_length_i", 7, {1800, 1320, 735, 285}},
+    {"lbl_7_height", 7, {120, 1680, 855, 255}},
+    {"txt_7_height", 7, {120, 1920, 735, 285}},
+    {"txt_7_height_m", 7, {960, 1920, 735, 285}},
     {"txt_7_height_i", 7, {1800, 1920, 735, 285}},
     {"lbl_7_note", 7, {120, 2280, 2415, 255}},
     {"cmd_7_frommodel", 7, {120, 2520, 2415, 375}},
+    {"lbl_7_minx", 7, {120, 3120, 975, 255}},
+    {"txt_7_minx", 7, {720, 3105, 735, 285}},
+    {"lbl_7_miny", 7, {120, 3495, 975, 255}},
     {"txt_7_miny", 7, {720, 3480, 735, 285}},
     {"lbl_7_maxz", 7, {120, 3855, 975, 255}},
+    {"txt_7_maxz", 7, {720, 3840, 735, 285}},
     {"cmd_7_minimums", 7, {1560, 3120, 975, 975}},
     {"cbo_7_view", 7, {120, 4320, 2415, 315}},
     {"txt_7_viewname", 7, {120, 4800, 2175, 285}},
@@ -235,6 +332,39 @@ TEST_F(EditPagesTest, ControlsSitOnTheirPageAtTheirDesignPlaceInPixels) {
       EXPECT_EQ(w->geometry(), design);
     }
   }
+  // No control beyond the table and the grid.
+  std::set<std::string> listed;
+  for (const Place& p : kPlaces) listed.insert(p.name);
+  for (QWidget* w : PageControls()) {
+    if (InNodeGrid(w)) continue;
+    EXPECT_EQ(listed.count(w->objectName().toStdString()), 1u) << w->objectName().toStdString();
+  }
+}
+
+TEST_F(EditPagesTest, NodeGridRowsSitInTheirColumns) {
+  struct Column {
+    const char* name;
+    int left, width, height;
+  };
+  const Column columns[] = {{"chk_3_select", 225, 255, 255}, {"txt_3_node", 585, 495, 285},
+                            {"upd_3_node", 1065, 255, 285},  {"txt_3_x", 1425, 495, 285},
+                            {"txt_3_y", 2025, 495, 285},     {"txt_3_z", 2625, 495, 285},
+                            {"txt_3_xmap", 3345, 495, 285},  {"txt_3_ymap", 3945, 495, 285}};
+  int members = 0;
+  for (const Column& c : columns) {
+    for (int r = 0; r < EditPages::kNodeRows; ++r) {
+      const std::string name = std::string(c.name) + "(" + std::to_string(r) + ")";
+      SCOPED_TRACE(name);
+      QWidget* w = Named(name);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(PageOf(w), 3);
+      EXPECT_EQ(w->geometry(), Pixels({c.left, 2460 + 360 * r, c.width, c.height}));
+      ++members;
+    }
+  }
+  int inGrid = 0;
+  for (QWidget* w : PageControls()) inGrid += InNodeGrid(w) ? 1 : 0;
+  EXPECT_EQ(inGrid, members);
 }
 
 TEST_F(EditPagesTest, MembersAreTheNamedControls) {
@@ -262,9 +392,12 @@ struct Caption {
 };
 
 const Caption kCaptions[] = {
+    {"cmd_showhide", "<"},
+    {"lbl_help", ""},
     {"lbl_1_radius", "Radius:"},
     {"lbl_1_texture", "Texture:"},
     {"lbl_1_numparts", "# Parts:"},
+    {"lbl_1_numelems", "# Elements:"},
     {"lbl_1_numnodes", "# Nodes:"},
     {"lbl_1_3dz", "Current 3DZ:"},
     {"chk_this3dz", "Only Show This 3DZ?"},
@@ -273,6 +406,7 @@ const Caption kCaptions[] = {
     {"lbl_2_num", "Num:"},
     {"lbl_2_predef", "Predef. Insert Code:"},
     {"lbl_2_x", "X Pos:"},
+    {"lbl_2_y", "Y Pos:"},
     {"lbl_2_z", "Z Pos:"},
     {"lbl_3_elem", "Element #:"},
     {"lbl_3_pb", "Piggyback #:"},
@@ -283,11 +417,14 @@ const Caption kCaptions[] = {
     {"lbl_3_lock", "LOCK"},
     {"chk_3_lock", ""},
     {"lbl_3_all", "All"},
+    {"chk_3_all", ""},
     {"lbl_3_node", "Node"},
     {"lbl_3_x", "X"},
     {"lbl_3_length", "Length"},
+    {"lbl_3_y", "Y"},
     {"lbl_3_span", "Span"},
     {"lbl_3_z", "Z"},
+    {"lbl_3_height", "Height"},
     {"lbl_xmap", "X Map"},
     {"lbl_ymap", "Y Map"},
     {"lbl_offset", "0"},
@@ -305,12 +442,15 @@ const Caption kCaptions[] = {
     {"lbl_att2", "Attrib. 2:"},
     {"lbl_3_normals", "NORMALS"},
     {"lbl_3_nrm_x", "X:"},
+    {"lbl_3_nrm_y", "Y:"},
     {"lbl_3_nrm_z", "Z:"},
     {"lbl_3_nrm_d", "D:"},
     {"lbl_3_nrm_b", "F:"},
     {"cmd_3_nrm_recalc", "RECALCULATE"},
     {"lbl_4_node", "Node #:"},
+    {"lbl_4_x", "X:"},
     {"lbl_4_y", "Y:"},
+    {"lbl_4_z", "Z:"},
     {"lbl_4_b", "Parent Body:"},
     {"cmd_4_add", "Add New Node"},
     {"cmd_4_zero", "Set Unused Nodes to 0"},
@@ -349,29 +489,56 @@ std::string CaptionOf(QWidget* w) {
 }
 
 TEST_F(EditPagesTest, CaptionsAreTheProgramsTexts) {
+  std::set<std::string> listed;
   for (const Caption& c : kCaptions) {
     SCOPED_TRACE(c.name);
     QWidget* w = Named(c.name);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(CaptionOf(w), c.text);
+    listed.insert(c.name);
+  }
+  // Every caption of the panel is in the table; the grid's check boxes have none.
+  for (QWidget* w : pages_.Pic_Edit->findChildren<QWidget*>()) {
+    if (qobject_cast<Label*>(w) == nullptr && qobject_cast<Button*>(w) == nullptr &&
+        qobject_cast<CheckBox*>(w) == nullptr)
+      continue;
+    const std::string name = w->objectName().toStdString();
+    if (InNodeGrid(w))
+      EXPECT_EQ(CaptionOf(w), "") << name;
+    else
+      EXPECT_EQ(listed.count(name), 1u) << name;
   }
 }
 
-TEST_F(EditPagesTest, BoldCaptionsAndTheirSizes) {
-  const char* bold[] = {"lbl_2_predef", "lbl_3_node", "lbl_offset",  "lbl_3_nodeops", "lbl_3_elemops",
-                        "lbl_5_centre", "cmd_5_apply", "cmd_5_undo", "lbl_5_scale",   "cmd_5_scale",
-                        "lbl_6_notepad", "lbl_7_title", "cmd_showhide"};
-  for (const char* name : bold) EXPECT_TRUE(Named(name)->font().bold()) << name;
-  const char* plain[] = {"lbl_1_radius", "lbl_3_elem", "lbl_att1", "cmd_3_add", "cmd_7_select", "lbl_7_note",
-                         "txt_3_x(0)"};
-  for (const char* name : plain) EXPECT_FALSE(Named(name)->font().bold()) << name;
-  EXPECT_DOUBLE_EQ(pages_.lbl_3_node->font().pointSizeF(), 9.75);
-  EXPECT_DOUBLE_EQ(pages_.cmd_7_select->font().pointSizeF(), 9.75);
-  EXPECT_DOUBLE_EQ(pages_.lbl_3_elem->font().pointSizeF(), 8.25);
-  EXPECT_EQ(ForeColorOf(pages_.lbl_3_node), RGB(0, 128, 0));
-  EXPECT_EQ(pages_.lbl_3_x->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-  EXPECT_EQ(pages_.lbl_5_scale->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-  EXPECT_EQ(pages_.lbl_1_radius->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+TEST_F(EditPagesTest, FontsBoldAndLargerCaptions) {
+  const std::set<std::string> bold = {"lbl_2_predef",  "lbl_3_node",  "lbl_offset", "lbl_3_nodeops",
+                                      "lbl_3_elemops", "lbl_5_centre", "cmd_5_apply", "cmd_5_undo",
+                                      "lbl_5_scale",   "cmd_5_scale", "lbl_6_notepad", "lbl_7_title",
+                                      "cmd_showhide"};
+  const std::set<std::string> larger = {"lbl_3_node", "cmd_7_select", "cmd_showhide"};
+  std::vector<QWidget*> controls = PageControls();
+  controls.insert(controls.end(), {pages_.Tab_Edit, pages_.cmd_showhide, pages_.lbl_help});
+  for (QWidget* w : controls) {
+    const std::string name = w->objectName().toStdString();
+    SCOPED_TRACE(name);
+    EXPECT_EQ(w->font().bold(), bold.count(name) == 1);
+    EXPECT_DOUBLE_EQ(w->font().pointSizeF(), larger.count(name) == 1 ? 9.75 : 8.25);
+    EXPECT_EQ(w->font().family(), "MS Sans Serif");
+  }
+}
+
+TEST_F(EditPagesTest, CaptionColoursAndAlignment) {
+  const std::set<std::string> centred = {"lbl_3_x",       "lbl_3_y",     "lbl_3_z",    "lbl_5_centre",
+                                         "lbl_5_scale",   "lbl_6_notepad", "lbl_7_title"};
+  int labels = 0;
+  for (Label* l : pages_.Pic_Edit->findChildren<Label*>()) {
+    const std::string name = l->objectName().toStdString();
+    SCOPED_TRACE(name);
+    EXPECT_EQ(l->alignment() & Qt::AlignHorizontal_Mask, centred.count(name) == 1 ? Qt::AlignHCenter : Qt::AlignLeft);
+    EXPECT_EQ(ForeColorOf(l), name == "lbl_3_node" ? RGB(0, 128, 0) : RGB(0, 0, 0));
+    ++labels;
+  }
+  EXPECT_EQ(labels, 63);
 }
 
 TEST_F(EditPagesTest, OneLineCaptionsShowWhole) {
@@ -477,6 +644,21 @@ TEST_F(EditPagesTest, UpDownRangesBuddiesAndOrientation) {
     else
       EXPECT_EQ(u->Buddy(), Named(r.buddy));
   }
+  for (int r = 0; r < EditPages::kNodeRows; ++r) {
+    UpDown& u = pages_.upd_3_node(r);
+    EXPECT_EQ(u.Min(), 0) << r;
+    EXPECT_EQ(u.Max(), 10) << r;
+    EXPECT_EQ(u.Value(), 0) << r;
+    EXPECT_EQ(u.Orientation(), Qt::Vertical) << r;
+    EXPECT_EQ(u.Buddy(), &pages_.txt_3_node(r)) << r;
+  }
+  // No up-down beyond the table and the grid.
+  std::set<std::string> listed;
+  for (const Range& r : kRanges) listed.insert(r.name);
+  for (UpDown* u : pages_.Pic_Edit->findChildren<UpDown*>()) {
+    if (InNodeGrid(u)) continue;
+    EXPECT_EQ(listed.count(u->objectName().toStdString()), 1u) << u->objectName().toStdString();
+  }
   EXPECT_EQ(pages_.FindUpDown("upd_9_none"), nullptr);
   EXPECT_EQ(pages_.FindUpDown("txt_3_elem"), nullptr);
 }
@@ -497,43 +679,52 @@ TEST_F(EditPagesTest, BuddiesShowTheUpDownsValues) {
 }
 
 TEST_F(EditPagesTest, StartingTextsOfTheBoxes) {
-  const Caption texts[] = {
-      {"txt_1_radius", ""}, {"txt_2_part", "0"},  {"txt_2_x", ""},      {"txt_3_elem", "0"},  {"txt_3_pb", "0"},
-      {"txt_3_flag", "0"},  {"txt_3_att1", "0"},  {"txt_3_att2", "0"},  {"txt_3_nrm_x", "0"}, {"txt_3_nrm_d", "0"},
-      {"txt_3_nrm_b", "0"}, {"txt_4_node", "0"},  {"txt_4_x", ""},      {"txt_4_b", ""},      {"txt_5_x", "0"},
-      {"txt_5_z", "0"},     {"txt_5_scale", "100"}, {"txt_5_span", ""}, {"txt_notepad", ""},  {"txt_7_span_m", ""},
-      {"txt_7_viewname", ""}};
-  for (const Caption& t : texts) {
-    auto* box = qobject_cast<TextBox*>(Named(t.name));
-    ASSERT_NE(box, nullptr) << t.name;
-    EXPECT_EQ(box->Text(), t.text) << t.name;
+  const std::map<std::string, std::string> filled = {
+      {"txt_2_part", "0"},  {"txt_3_elem", "0"},  {"txt_3_pb", "0"},    {"txt_3_flag", "0"},  {"txt_3_att1", "0"},
+      {"txt_3_att2", "0"},  {"txt_3_nrm_x", "0"}, {"txt_3_nrm_y", "0"}, {"txt_3_nrm_z", "0"}, {"txt_3_nrm_d", "0"},
+      {"txt_3_nrm_b", "0"}, {"txt_4_node", "0"},  {"txt_5_x", "0"},     {"txt_5_y", "0"},     {"txt_5_z", "0"},
+      {"txt_5_scale", "100"}};
+  int boxes = 0;
+  for (TextBox* box : pages_.Pic_Edit->findChildren<TextBox*>()) {
+    const std::string name = box->objectName().toStdString();
+    SCOPED_TRACE(name);
+    const auto f = filled.find(name);
+    EXPECT_EQ(box->Text(), f == filled.end() ? "" : f->second);
+    EXPECT_EQ(box->MaxLength(), name == "txt_1_texture" ? 14 : 0);
+    EXPECT_EQ(box->MultiLine(), name == "txt_notepad");
+    ++boxes;
   }
-  EXPECT_EQ(pages_.txt_1_texture->MaxLength(), 14);
-  EXPECT_EQ(pages_.txt_1_radius->MaxLength(), 0);
-  EXPECT_TRUE(pages_.txt_notepad->MultiLine());
-  EXPECT_FALSE(pages_.txt_7_span_m->MultiLine());
+  EXPECT_EQ(boxes, 46 + 6 * EditPages::kNodeRows);
 }
 
 TEST_F(EditPagesTest, ReadOnlyBoxesAndTheirBackgrounds) {
-  const char* buttonFace[] = {"txt_1_numparts", "txt_1_numelems", "txt_1_numnodes", "txt_2_part",
-                              "txt_3_pb",       "txt_4_node",     "txt_5_span",     "txt_5_realspan",
-                              "txt_5_length",   "txt_5_reallength", "txt_7_span_i", "txt_7_length_i",
-                              "txt_7_height_i"};
-  for (const char* name : buttonFace) {
-    auto* box = qobject_cast<TextBox*>(Named(name));
-    EXPECT_TRUE(box->Locked()) << name;
-    EXPECT_EQ(BackColorOf(box), ButtonFaceColour()) << name;
+  const std::set<std::string> buttonFace = {
+      "txt_1_numparts", "txt_1_numelems", "txt_1_numnodes",   "txt_2_part",   "txt_3_pb",
+      "txt_4_node",     "txt_5_span",     "txt_5_realspan",   "txt_5_length", "txt_5_reallength",
+      "txt_7_span_i",   "txt_7_length_i", "txt_7_height_i"};
+  const std::set<std::string> lightGrey = {"txt_7_span", "txt_7_length", "txt_7_height"};
+  for (TextBox* box : pages_.Pic_Edit->findChildren<TextBox*>()) {
+    const std::string name = box->objectName().toStdString();
+    SCOPED_TRACE(name);
+    const bool display = buttonFace.count(name) == 1 || lightGrey.count(name) == 1;
+    EXPECT_EQ(box->Locked(), display || name == "txt_7_viewname");
+    if (InNodeGrid(box)) continue;  // disabled at start, below
+    EXPECT_TRUE(box->isEnabled());
+    const int32_t back = buttonFace.count(name) == 1 ? ButtonFaceColour()
+                         : lightGrey.count(name) == 1 ? RGB(224, 224, 224)
+                                                      : RGB(255, 255, 255);
+    EXPECT_EQ(BackColorOf(box), back);
   }
-  for (const char* name : {"txt_7_span", "txt_7_length", "txt_7_height"}) {
-    auto* box = qobject_cast<TextBox*>(Named(name));
-    EXPECT_TRUE(box->Locked()) << name;
-    EXPECT_EQ(BackColorOf(box), RGB(224, 224, 224)) << name;
+}
+
+TEST_F(EditPagesTest, ControlsOffTheGridStartEnabledAndUnchecked) {
+  for (QWidget* w : PageControls()) {
+    if (InNodeGrid(w)) continue;
+    EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(w->isVisibleTo(w->parentWidget())) << w->objectName().toStdString();
   }
-  EXPECT_TRUE(pages_.txt_7_viewname->Locked());
-  const char* typed[] = {"txt_1_radius", "txt_1_texture", "txt_2_x",     "txt_3_elem", "txt_3_flag",
-                         "txt_3_nrm_b",  "txt_4_b",       "txt_5_scale", "txt_7_span_m", "txt_7_minx",
-                         "txt_7_maxz",   "txt_notepad"};
-  for (const char* name : typed) EXPECT_FALSE(qobject_cast<TextBox*>(Named(name))->Locked()) << name;
+  for (CheckBox* c : pages_.Pic_Edit->findChildren<CheckBox*>())
+    EXPECT_EQ(c->Value(), 0) << c->objectName().toStdString();
 }
 
 TEST_F(EditPagesTest, NodeRowsStartDisabledAndEmpty) {
