@@ -28,81 +28,19 @@
 #include "render/ogl_graphics.h"
 #include "render/render_frame.h"
 #include "render/view_options.h"
+#include "tools/limit_set.h"
 
 namespace {
 
 constexpr int kViewWidth = 1024;
 constexpr int kViewHeight = 768;
-constexpr int kGrid = 16;  // 16 x 16 nodes: every node number a face can name
-constexpr int kCell = 40;  // model units between grid nodes
-constexpr int kElements = 255;
+constexpr int kGrid = wv::kLimitGrid;
+constexpr int kCell = wv::kLimitCell;
+constexpr int kElements = wv::kLimitElements;
 
 std::unique_ptr<QWidget> g_host;
 std::filesystem::path g_folder;
 wv::StoredViewOptions g_options;
-
-// One part file: a 16 x 16 grid of nodes; element e is a textured quad over
-// grid cell e % 225, drawn from above, with a piggyback facing down. The
-// rendering-sequence tree is a heap (children 2e + 1 and 2e + 2).
-wv::Model3DZ GridPart(int elements) {
-  wv::Model3DZ r;
-  const int nodes = kGrid * kGrid;
-  // A texture file that is not there: the bench binds its own texture.
-  const std::string texture = "NOTEX.PCX";
-  std::copy(texture.begin(), texture.end(), r.Header.TextureName.begin());
-  r.Header.NumParts = 1;
-  r.Header.NumNodes = static_cast<int16_t>(nodes);
-  r.Header.NumElements = static_cast<int16_t>(elements);
-  r.Parts.Redim(0);
-  r.Nodes.Redim(nodes);
-  for (int j = 0; j < kGrid; ++j) {
-    for (int i = 0; i < kGrid; ++i) {
-      wv::Node3DZ& n = r.Nodes(j * kGrid + i);
-      n.X = static_cast<int16_t>((i - kGrid / 2) * kCell);
-      n.Y = static_cast<int16_t>((j - kGrid / 2) * kCell);
-      n.Z = static_cast<int16_t>(((i * 7 + j * 3) % 5) * 6);
-    }
-  }
-  r.Planes.Redim(elements);
-  r.RSLinks.Redim(elements);
-  r.ElemOffset.Redim(elements);
-  r.Elements.Redim(elements);
-  const int cells = (kGrid - 1) * (kGrid - 1);
-  for (int e = 0; e < elements; ++e) {
-    const int cell = e % cells;
-    const int i = cell % (kGrid - 1), j = cell / (kGrid - 1);
-    const auto n00 = static_cast<uint8_t>(j * kGrid + i), n10 = static_cast<uint8_t>(n00 + 1);
-    const auto n01 = static_cast<uint8_t>(n00 + kGrid), n11 = static_cast<uint8_t>(n01 + 1);
-    wv::Element3DZ& el = r.Elements(e);
-    el.FaceCount = 2;
-    el.Faces.Redim(2);
-    for (int f = 0; f < 2; ++f) {
-      wv::Face3DZ& face = el.Faces(f);
-      face.ID = static_cast<int16_t>(e * 100 + f);
-      face.Type = wv::kTypeTexturedPoly;
-      face.NodeCount = 4;
-      face.NodeIdx.Redim(4);
-      face.XMap.Redim(4);
-      face.YMap.Redim(4);
-      // Clockwise from above for the top face, the reverse for the piggyback.
-      const uint8_t top[4] = {n00, n01, n11, n10};
-      for (int k = 0; k < 4; ++k) {
-        face.NodeIdx(k) = f == 0 ? top[k] : top[3 - k];
-        face.XMap(k) = static_cast<uint8_t>((i * 17) % 256);
-        face.YMap(k) = static_cast<uint8_t>((j * 17) % 256);
-      }
-      face.Next = f == 1 ? wv::kTypeNull : 0;
-    }
-    r.Planes(e).NZ = 16384;
-    r.Planes(e).D = e;
-    const int front = 2 * e + 1, back = 2 * e + 2;
-    r.RSLinks(e).Front = front < elements ? static_cast<uint8_t>(front) : wv::kNoLink;
-    r.RSLinks(e).Back = back < elements ? static_cast<uint8_t>(back) : wv::kNoLink;
-  }
-  r.RSRoot = {0, wv::kNoLink};
-  r.Loaded = true;
-  return r;
-}
 
 GLuint MakeTexture() {
   std::vector<uint8_t> texels(256 * 256 * 3);
@@ -125,13 +63,16 @@ GLuint MakeTexture() {
 
 // Writes the part files of a set and loads it the way the program does; the
 // connected parts are placed around the main one.
+// Each part is a grid part of two quads per element (the top face and a
+// piggyback facing down), textured with a texture file that is not there: the
+// bench binds its own texture.
 void LoadSet(int slotCount, int elements) {
-  static const char* const kEndings[] = {"F", "A", "B", "C", "E", "G", "P"};
-  const wv::Model3DZ part = GridPart(elements);
-  for (int k = 0; k < slotCount; ++k)
-    wv::Save_3DZ(part, (g_folder / (std::string("P51") + kEndings[k] + ".3DZ")).string());
-  for (int k = slotCount; k < 7; ++k)
-    std::filesystem::remove(g_folder / (std::string("P51") + kEndings[k] + ".3DZ"));
+  wv::GridPartShape shape;
+  shape.elements = elements;
+  const wv::Model3DZ part = wv::GridPart(shape);
+  const auto fileOf = [](size_t k) { return g_folder / (std::string("P51") + wv::kSetEndings[k] + ".3DZ"); };
+  for (int k = 0; k < slotCount; ++k) wv::Save_3DZ(part, fileOf(static_cast<size_t>(k)).string());
+  for (int k = slotCount; k < 7; ++k) std::filesystem::remove(fileOf(static_cast<size_t>(k)));
   wv::ReplaceTheModel();
   wv::model& m = wv::TheModel();
   m.Load((g_folder / "P51F.3DZ").string());

@@ -14,8 +14,8 @@
 namespace wv {
 namespace {
 
-VList<uint8_t> Corners(int n, int seed) {
-  VList<uint8_t> l;
+CornerList Corners(int n, int seed) {
+  CornerList l;
   for (int k = 0; k < n; ++k) l.PushBack(static_cast<uint8_t>((seed * 7 + k * 13) & 0xFF));
   l.PushBack(0);
   return l;

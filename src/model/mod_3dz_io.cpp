@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <system_error>
 
@@ -183,15 +182,23 @@ void ReadElements(ByteCursor& in, Model3DZ& rec, LoadSteps& steps) {
       elem.FaceCount = static_cast<int16_t>(j + 1);
       if (elem.Faces.UBound() < j + 1) elem.Faces.Redim(j + 1);
       Face3DZ& face = elem.Faces(j);
-      steps.Run([&] { Read_3DZ_Face(in, face); });
-      if (!steps.Run([&] { face.ID = MakeFaceID(i, j); })) {
+      // One step per face: reading a face cannot fail (the cursor answers 0
+      // past the end and never goes below 0, and the step back lands on the
+      // face's own last byte), so the face ID, which can overflow 16 bits,
+      // is the step's only failure.
+      bool numbered = steps.Run([&] {
+        Read_3DZ_Face(in, face);
+        face.ID = MakeFaceID(i, j);
+        // The byte after a face is the first byte of the next one.
+        if (face.Next != 255) in.Skip(-1);
+      });
+      if (!numbered) {
         elem.Faces.Redim(j + 1);
         return;
       }
-      steps.Run([&] { TakePlacement(rec, face); });
+      // Only a hardpoint places a part slot.
+      if (face.Type == kTypeHardpoint) steps.Run([&] { TakePlacement(rec, face); });
       if (face.Next == 255) break;
-      // The byte after a face is the first byte of the next one.
-      steps.Run([&] { in.Skip(-1); });
       if (elem.FaceCount > kMaxFacesRead) {
         elem.Faces.Redim(j + 1);
         MsgBox(kMsgFaceLimit + TextOf(i));
@@ -216,17 +223,26 @@ void ChangeToFolderOf(const std::string& fileName) {
 }
 
 // Reads n corners of one to three bytes each (node, then the maps the type
-// stores) into the given lists, which hold at least n entries.
-void ReadCorners(ByteCursor& in, int n, std::initializer_list<std::vector<uint8_t>::iterator> lists) {
-  const size_t width = lists.size();
-  if (const uint8_t* p = in.Peek(static_cast<long long>(n) * static_cast<long long>(width))) {
-    for (int k = 0; k < n; ++k)
-      for (auto it : lists) it[k] = *p++;
-    in.Skip(static_cast<long long>(n) * static_cast<long long>(width));
+// stores) into the given lists, which hold at least n entries. This is the one
+// loop of the reader that runs per byte, hence the width as a template
+// argument and one statement per list.
+template <int Width>
+void ReadCorners(ByteCursor& in, int n, uint8_t* nodes, uint8_t* xmap = nullptr, uint8_t* ymap = nullptr) {
+  const long long bytes = static_cast<long long>(n) * Width;
+  if (const uint8_t* p = in.Peek(bytes)) {
+    for (int k = 0; k < n; ++k, p += Width) {
+      nodes[k] = p[0];
+      if constexpr (Width > 1) xmap[k] = p[1];
+      if constexpr (Width > 2) ymap[k] = p[2];
+    }
+    in.Skip(bytes);
     return;
   }
-  for (int k = 0; k < n; ++k)
-    for (auto it : lists) it[k] = in.Byte();
+  for (int k = 0; k < n; ++k) {
+    nodes[k] = in.Byte();
+    if constexpr (Width > 1) xmap[k] = in.Byte();
+    if constexpr (Width > 2) ymap[k] = in.Byte();
+  }
 }
 
 // ---- writing ----
@@ -278,7 +294,13 @@ void CheckReadsBack(const Face3DZ& face) {
 
 // ---- reader ----
 
-void Read_3DZ_Face(ByteCursor& file, Face3DZ& face) {
+void Read_3DZ_Face(ByteCursor& cursor, Face3DZ& face) {
+  // Reads through a local copy of the cursor: every byte field of the face
+  // may alias anything, so a cursor behind the reference would be reloaded
+  // and stored back at each byte. Nothing here fails part-way (the cursor
+  // only moves forward and reads zeros past the end), so the position is
+  // handed back once at the end.
+  ByteCursor file = cursor;
   face.Type = file.Byte();
   if (face.Type >= 7 && face.Type <= 254) {
     face.Action = face.Type;
@@ -305,7 +327,7 @@ void Read_3DZ_Face(ByteCursor& file, Face3DZ& face) {
       uint8_t n = file.Byte();
       face.NodeCount = n;
       face.NodeIdx.Redim(n);
-      ReadCorners(file, n, {face.NodeIdx.begin()});
+      ReadCorners<1>(file, n, face.NodeIdx.begin());
       face.Att1 = file.Byte();
       face.Next = file.Byte();
       break;
@@ -315,7 +337,7 @@ void Read_3DZ_Face(ByteCursor& file, Face3DZ& face) {
       face.NodeCount = n;
       face.NodeIdx.Redim(n);
       face.XMap.Redim(n);
-      ReadCorners(file, n, {face.NodeIdx.begin(), face.XMap.begin()});
+      ReadCorners<2>(file, n, face.NodeIdx.begin(), face.XMap.begin());
       face.Next = file.Byte();
       break;
     }
@@ -328,13 +350,14 @@ void Read_3DZ_Face(ByteCursor& file, Face3DZ& face) {
       face.NodeIdx.Redim(n);
       face.XMap.Redim(n);
       face.YMap.Redim(n);
-      ReadCorners(file, n, {face.NodeIdx.begin(), face.XMap.begin(), face.YMap.begin()});
+      ReadCorners<3>(file, n, face.NodeIdx.begin(), face.XMap.begin(), face.YMap.begin());
       face.Att1 = file.Byte();
       face.Att2 = file.Byte();
       face.Next = file.Byte();
       break;
     }
   }
+  cursor = file;
 }
 
 std::string TexturePathFor(const std::string& fileName, const Header3DZ& header) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/small_vlist.h"
 #include "base/vlist.h"
 
 namespace wv {
@@ -59,15 +60,24 @@ inline constexpr uint8_t kTypeTexturedPoly = 5;
 inline constexpr uint8_t kTypeTransparentPoly = 6;
 inline constexpr uint8_t kTypeNull = 255;
 
+// A face's corners (node numbers, then the map bytes its type stores), one
+// entry each plus the spare. Faces rarely have more than a dozen corners, so
+// the entries sit inside the face; only a longer list needs the heap.
+using CornerList = SmallVList<uint8_t, 16>;
+
 struct Face3DZ {
+  // Provided, not defaulted: a face list is sized a whole element at a time,
+  // and value-initialising a face with an implicit constructor clears all of
+  // it first (a string instruction per face) before the members are set.
+  Face3DZ() {}
   int16_t ID = 0;  // element * 100 + face index
   uint8_t Action = 0;
   uint8_t Flag = 0;
   uint8_t Type = 0;
   uint8_t NodeCount = 0;
-  VList<uint8_t> NodeIdx;
-  VList<uint8_t> YMap;
-  VList<uint8_t> XMap;
+  CornerList NodeIdx;
+  CornerList YMap;
+  CornerList XMap;
   uint8_t Att1 = 0;
   uint8_t Att2 = 0;
   uint8_t Next = 0;  // the byte that followed the face in the file

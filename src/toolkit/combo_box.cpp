@@ -1,6 +1,7 @@
 #include "toolkit/combo_box.h"
 
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include "base/failure.h"
 #include "toolkit/handler_call.h"
@@ -10,6 +11,8 @@ namespace wv {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   setEditable(false);
+  // A turn of the wheel gives no focus (see wheelEvent).
+  setFocusPolicy(Qt::StrongFocus);
   setMaxVisibleItems(16);
   // Signals reach these only from the user: code changes run with them blocked.
   connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
@@ -24,6 +27,16 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     userChangeReported_ = false;
     if (!reported) detail::UserHandler(onClick);
   });
+}
+
+void ComboBox::wheelEvent(QWheelEvent* e) {
+  // Qt scrolls the row of any list under the mouse; the platform gives the
+  // wheel to the focused control only. Passed on, the turn is the parent's.
+  if (!hasFocus()) {
+    e->ignore();
+    return;
+  }
+  QComboBox::wheelEvent(e);
 }
 
 void ComboBox::AddItem(const std::string& text) {

@@ -1,7 +1,8 @@
 #pragma once
 // Drop-down list (no typing). ListIndex -1 = no row. onClick runs when the row
 // changes, by code or by the user, and when the user picks the row already
-// chosen; code setting the same row again raises nothing.
+// chosen; code setting the same row again raises nothing. The mouse wheel
+// changes the row only while the list has the keyboard focus.
 
 #include <QComboBox>
 #include <functional>
@@ -29,6 +30,9 @@ class ComboBox : public QComboBox {
   std::string Text() const;
 
   std::function<void()> onClick;
+
+ protected:
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   bool userChangeReported_ = false;

@@ -25,8 +25,9 @@ MenuItem* MenuItem::AddItem(const std::string& caption, const std::string& short
   if (!menu_) throw Failure("Menu item has no submenu");
   QAction* action;
   if (caption == "-") {
+    // The caption stays off the action: some styles draw a separator's text
+    // beside its line.
     action = menu_->addSeparator();
-    action->setText(QStringLiteral("-"));
   } else {
     action = menu_->addAction(ToQString(caption));
     if (!shortcut.empty()) action->setShortcut(QKeySequence(ToQString(shortcut)));
@@ -46,7 +47,10 @@ void MenuItem::SetCaption(const std::string& c) {
   if (menu_) menu_->setTitle(ToQString(c));
 }
 
-std::string MenuItem::Caption() const { return ToStdString(action_->text()); }
+std::string MenuItem::Caption() const {
+  if (action_->isSeparator()) return "-";
+  return ToStdString(action_->text());
+}
 
 bool MenuItem::Checked() const { return action_->isChecked(); }
 

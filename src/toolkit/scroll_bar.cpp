@@ -1,6 +1,7 @@
 #include "toolkit/scroll_bar.h"
 
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include "base/failure.h"
 #include "toolkit/handler_call.h"
@@ -11,9 +12,21 @@ ScrollBar::ScrollBar(QWidget* parent, Qt::Orientation orientation) : QScrollBar(
   // The platform raises Change when a dragged thumb is let go and Scroll while
   // it moves; without tracking Qt reports the value at the release.
   setTracking(false);
+  // A turn of the wheel gives no focus (see wheelEvent).
+  if (focusPolicy() == Qt::WheelFocus) setFocusPolicy(Qt::StrongFocus);
   setRange(0, 32767);
   connect(this, &QScrollBar::valueChanged, this, [this](int) { detail::UserHandler(onChange); });
   connect(this, &QScrollBar::sliderMoved, this, [this](int) { detail::UserHandler(onScroll); });
+}
+
+void ScrollBar::wheelEvent(QWheelEvent* e) {
+  // As for the lists: the wheel is the focused control's, not the one under
+  // the mouse.
+  if (!hasFocus()) {
+    e->ignore();
+    return;
+  }
+  QScrollBar::wheelEvent(e);
 }
 
 void ScrollBar::SetValue(int32_t v) {

@@ -2,7 +2,8 @@
 // Scroll bar, vertical or horizontal. onChange runs when the value changes by
 // code, by the arrows, by the track, or when the thumb is released after a
 // drag (onScroll runs during the drag). A value outside [Min, Max] fails with
-// "Invalid property value" and changes nothing.
+// "Invalid property value" and changes nothing. The mouse wheel moves it only
+// while it has the keyboard focus.
 
 #include <QScrollBar>
 #include <cstdint>
@@ -27,6 +28,9 @@ class ScrollBar : public QScrollBar {
 
   std::function<void()> onChange;
   std::function<void()> onScroll;
+
+ protected:
+  void wheelEvent(QWheelEvent* e) override;
 };
 
 }  // namespace wv

@@ -16,6 +16,7 @@ namespace wv {
 TabStrip::TabStrip(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
   bar_->setExpanding(false);
   bar_->setDrawBase(false);
+  bar_->installEventFilter(this);
   // Signals reach these only from the user: code changes run with them blocked.
   connect(bar_, &QTabBar::currentChanged, this, [this](int) { detail::UserHandler(onClick); });
   // A press on the tab already selected changes nothing but is a click; a
@@ -23,6 +24,13 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
   connect(bar_, &QTabBar::tabBarClicked, this, [this](int index) {
     if (index >= 0 && index == bar_->currentIndex()) detail::UserHandler(onClick);
   });
+}
+
+bool TabStrip::eventFilter(QObject* watched, QEvent* e) {
+  // Qt turns the tabs with the wheel under the mouse; the platform's tab
+  // strip does not, and a turn meant for the camera must not change the page.
+  if (watched == bar_ && e->type() == QEvent::Wheel) return true;
+  return QWidget::eventFilter(watched, e);
 }
 
 void TabStrip::AddTab(const std::string& caption, const std::string& key) {

@@ -2,7 +2,8 @@
 // Tab strip: a row of tabs over a framed client area (the pages are frames
 // placed over it by the window, not children of the strip). Tabs are numbered
 // from 1. onClick runs when the selected tab changes, by code or by the user,
-// and when the user clicks the tab already selected.
+// and when the user clicks the tab already selected. The mouse wheel does not
+// switch tabs: over the main window it belongs to the camera.
 
 #include <QWidget>
 #include <functional>
@@ -37,6 +38,7 @@ class TabStrip : public QWidget {
   std::function<void()> onClick;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 

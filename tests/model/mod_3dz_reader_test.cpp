@@ -19,7 +19,7 @@ using testing::ServicesRecorder;
 using testing::TempFolderTest;
 
 std::vector<uint8_t> L(std::initializer_list<int> v) { return std::vector<uint8_t>(v.begin(), v.end()); }
-std::vector<uint8_t> ListOf(const VList<uint8_t>& l) { return l.items(); }
+std::vector<uint8_t> ListOf(const CornerList& l) { return std::vector<uint8_t>(l.begin(), l.end()); }
 
 // ---- one face ----
 
@@ -82,6 +82,58 @@ INSTANTIATE_TEST_SUITE_P(
         FaceCase{"CutShortReadsZeros", L({5, 2, 1}), 0, 0, 5, 2, L({1, 0, 0}), L({0, 0, 0}), L({0, 0, 0}), 0, 0, 0, 11},
         FaceCase{"NothingLeftIsTypeZero", {}, 0, 0, 0, 0, L({0}), L({0}), L({0}), 0, 0, 0, 5}),
     [](const ::testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.name); });
+
+// Faces with more corners than a corner list keeps inside itself: the
+// entries move to the heap and read exactly as the short ones do.
+struct LongFaceCase {
+  int type;
+  int corners;
+};
+
+class ReadLongFaceTest : public ::testing::TestWithParam<LongFaceCase> {};
+
+TEST_P(ReadLongFaceTest, EveryCornerAndTheSpare) {
+  const LongFaceCase& c = GetParam();
+  const int width = c.type == 3 ? 1 : c.type == 4 ? 2 : 3;
+  std::vector<uint8_t> bytes{static_cast<uint8_t>(c.type), static_cast<uint8_t>(c.corners)};
+  std::vector<uint8_t> nodes, xmap, ymap;
+  for (int k = 0; k < c.corners; ++k) {
+    nodes.push_back(static_cast<uint8_t>(k + 1));
+    xmap.push_back(static_cast<uint8_t>(100 + k));
+    ymap.push_back(static_cast<uint8_t>(200 - k));
+    bytes.push_back(nodes.back());
+    if (width > 1) bytes.push_back(xmap.back());
+    if (width > 2) bytes.push_back(ymap.back());
+  }
+  if (c.type != 4) bytes.push_back(61);
+  if (c.type == 5) bytes.push_back(62);
+  bytes.push_back(255);
+  ByteCursor in(bytes);
+  Face3DZ face;
+  Read_3DZ_Face(in, face);
+  nodes.push_back(0);
+  xmap.push_back(0);
+  ymap.push_back(0);
+  EXPECT_EQ(face.NodeCount, c.corners);
+  EXPECT_EQ(ListOf(face.NodeIdx), nodes);
+  EXPECT_EQ(ListOf(face.XMap), width > 1 ? xmap : std::vector<uint8_t>{});
+  EXPECT_EQ(ListOf(face.YMap), width > 2 ? ymap : std::vector<uint8_t>{});
+  EXPECT_EQ(face.Att1, c.type == 4 ? 0 : 61);
+  EXPECT_EQ(face.Att2, c.type == 5 ? 62 : 0);
+  EXPECT_EQ(face.Next, 255);
+  EXPECT_EQ(in.Position(), static_cast<long long>(bytes.size()));
+  Face3DZ copy = face;
+  EXPECT_EQ(copy, face);
+}
+
+INSTANTIATE_TEST_SUITE_P(CornerCounts, ReadLongFaceTest,
+                         ::testing::Values(LongFaceCase{3, 15}, LongFaceCase{3, 16}, LongFaceCase{3, 255},
+                                           LongFaceCase{4, 16}, LongFaceCase{4, 40}, LongFaceCase{5, 15},
+                                           LongFaceCase{5, 16}, LongFaceCase{5, 17}, LongFaceCase{5, 255}),
+                         [](const ::testing::TestParamInfo<LongFaceCase>& info) {
+                           return "Type" + std::to_string(info.param.type) + "Corners" +
+                                  std::to_string(info.param.corners);
+                         });
 
 TEST(ByteCursorTest, PastTheEndIsZeroBeforeTheStartFails) {
   std::vector<uint8_t> b = L({0x34, 0x12});

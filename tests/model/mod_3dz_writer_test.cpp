@@ -20,8 +20,8 @@ using testing::TempFolderTest;
 
 std::vector<uint8_t> L(std::initializer_list<int> v) { return std::vector<uint8_t>(v.begin(), v.end()); }
 
-VList<uint8_t> WithSpare(const std::vector<uint8_t>& v) {
-  VList<uint8_t> l;
+CornerList WithSpare(const std::vector<uint8_t>& v) {
+  CornerList l;
   for (uint8_t b : v) l.PushBack(b);
   l.PushBack(0);
   return l;

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -306,6 +307,60 @@ TEST(TabStrip, UserClickOnTheSelectedTabStillClicks) {
   EXPECT_EQ(clicks, 1);
   QTest::mouseClick(t.Bar(), Qt::LeftButton, Qt::NoModifier, second);
   EXPECT_EQ(clicks, 2);
+}
+
+// A wheel turn as the window system delivers it to a widget under the mouse.
+void TurnWheel(QWidget* target, int delta) {
+  const QPointF at(target->width() / 2.0, target->height() / 2.0);
+  QWheelEvent e(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(target, &e);
+}
+
+TEST(Wheel, TurnsListsAndScrollBarsOnlyWithTheFocusAndNeverTheTabs) {
+  QWidget top;
+  top.resize(400, 300);
+  auto* list = new ComboBox(&top);
+  for (const char* row : {"MAIN MODEL (F)", "A.3DZ", "B.3DZ"}) list->AddItem(row);
+  list->SetListIndex(0);
+  auto* bar = new ScrollBar(&top);
+  bar->SetMax(10);
+  auto* other = new QLineEdit(&top);
+  auto* tabs = new TabStrip(&top);
+  tabs->setGeometry(0, 100, 300, 150);
+  tabs->AddTab("F1 - Model Info");
+  tabs->AddTab("F2 - Parts");
+  int listClicks = 0, barChanges = 0, tabClicks = 0;
+  list->onClick = [&] { ++listClicks; };
+  bar->onChange = [&] { ++barChanges; };
+  tabs->onClick = [&] { ++tabClicks; };
+  top.show();
+  top.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&top, 5000));
+
+  // The wheel gives no focus, and without it nothing turns.
+  EXPECT_NE(list->focusPolicy(), Qt::WheelFocus);
+  EXPECT_NE(bar->focusPolicy(), Qt::WheelFocus);
+  other->setFocus();
+  TurnWheel(list, -120);
+  TurnWheel(bar, -120);
+  TurnWheel(tabs->Bar(), -120);
+  EXPECT_EQ(list->ListIndex(), 0);
+  EXPECT_EQ(bar->Value(), 0);
+  EXPECT_EQ(tabs->SelectedItem(), 1);
+  EXPECT_EQ(listClicks + barChanges + tabClicks, 0);
+
+  // The focused list takes the wheel as the user's choice.
+  list->setFocus();
+  ASSERT_TRUE(list->hasFocus());
+  TurnWheel(list, -120);
+  EXPECT_EQ(list->ListIndex(), 1);
+  EXPECT_EQ(listClicks, 1);
+  // The tabs never do.
+  tabs->Bar()->setFocus();
+  TurnWheel(tabs->Bar(), -120);
+  EXPECT_EQ(tabs->SelectedItem(), 1);
+  EXPECT_EQ(tabClicks, 0);
 }
 
 TEST(ControlArray, BindDeliversTheIndex) {

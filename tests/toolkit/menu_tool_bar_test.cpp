@@ -33,6 +33,10 @@ TEST(MenuItem, CaptionShortcutAndStateLiveInTheAction) {
   EXPECT_EQ(save->Shortcut(), "Ctrl+S");
   EXPECT_EQ(saveAs->Action()->shortcut(), QKeySequence(Qt::Key_F12));
   EXPECT_TRUE(sep->Action()->isSeparator());
+  // A separator is captioned "-" but draws its line only: a style may draw
+  // an action's text beside the line.
+  EXPECT_EQ(sep->Caption(), "-");
+  EXPECT_TRUE(sep->Action()->text().isEmpty());
   sep->SetVisible(false);
   EXPECT_FALSE(sep->Visible());
   save->SetEnabled(false);

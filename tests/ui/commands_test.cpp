@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QTabBar>
 #include <QWheelEvent>
 #include <QWindow>
 #include <array>
@@ -678,6 +679,25 @@ TEST_F(CommandsTest, WheelTurnsReachTheWindowOnceWhileItIsActive) {
   EXPECT_TRUE(Wheel_Hooked());
   W().onDeactivate();
   EXPECT_FALSE(Wheel_Hooked());
+}
+
+TEST_F(CommandsTest, WheelOverTheTabsOrAListZoomsAndChangesNeither) {
+  LoadSample();
+  W().mnu_v_top->Click();
+  W().Form_Activate();
+  ASSERT_GT(W().cbo_1_3dz->ListCount(), 1);
+  const int row = W().cbo_1_3dz->ListIndex();
+  const int slot = TheModel().m_curr3dz;
+  QTabBar* tabs = W().Tab_Edit->Bar();
+  const QPoint overTab = tabs->mapTo(&W(), tabs->tabRect(2).center());
+  const QPoint overList = W().cbo_1_3dz->mapTo(&W(), W().cbo_1_3dz->rect().center());
+  SendWheel(W().windowHandle(), -120, QPointF(overTab));
+  SendWheel(W().windowHandle(), -120, QPointF(overList));
+  EXPECT_FLOAT_EQ(TheModel().m_zoom, 65);
+  EXPECT_EQ(W().Tab_Edit->SelectedItem(), 1);
+  EXPECT_EQ(SelectionType, 1);
+  EXPECT_EQ(W().cbo_1_3dz->ListIndex(), row);
+  EXPECT_EQ(TheModel().m_curr3dz, slot);
 }
 
 TEST_F(CommandsTest, AClosedWindowIsNoLongerHooked) {

@@ -332,6 +332,29 @@ TEST_F(MainWindowTest, LayoutFillsTheClientBelowTheToolbar) {
   EXPECT_EQ(viewport[3], w.pic_render->height());
 }
 
+TEST_F(MainWindowTest, MinimisingTakesTheTextureWindowAlongAndLaysNothingOut) {
+  int minimised = 0;
+  W().minimiseTextureWindow = [&] { ++minimised; };
+  const QRect panel = W().Pic_Edit->geometry();
+  const QRect view = W().pic_render->geometry();
+  const QRect tabs = W().Tab_Edit->geometry();
+  const QRect help = W().lbl_help->geometry();
+  W().SetWindowState(FormState::Minimized);
+  WaitFor([&] { return minimised > 0; });
+  EXPECT_EQ(W().WindowState(), FormState::Minimized);
+  EXPECT_GE(minimised, 1);
+  EXPECT_EQ(W().Pic_Edit->geometry(), panel);
+  EXPECT_EQ(W().pic_render->geometry(), view);
+  EXPECT_EQ(W().Tab_Edit->geometry(), tabs);
+  EXPECT_EQ(W().lbl_help->geometry(), help);
+  // Restoring the main window leaves the texture window minimised.
+  const int before = minimised;
+  W().SetWindowState(FormState::Normal);
+  WaitFor([&] { return W().WindowState() == FormState::Normal; });
+  EXPECT_EQ(minimised, before);
+  W().minimiseTextureWindow = nullptr;
+}
+
 TEST_F(MainWindowTest, ClientSmallerThanTheToolbarKeepsTheHeights) {
   const int bar = W().tlb_main->height();
   const int panel = W().Pic_Edit->height();
@@ -463,6 +486,11 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirDesignCaptionsShortcutsAndStates) {
     MenuItem* item = W().*row.item;
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->Caption(), row.caption);
+    // Separators show their line only, no "-" beside it.
+    if (std::string(row.caption) == "-") {
+      EXPECT_TRUE(item->Action()->isSeparator());
+      EXPECT_TRUE(item->Action()->text().isEmpty());
+    }
     EXPECT_EQ(item->Shortcut(), row.shortcut);
     EXPECT_EQ(item->Visible(), row.visible);
     // A hidden action answers disabled whatever its own state.
