@@ -35,9 +35,9 @@ fail() {
   exit 1
 }
 
-# Waits up to 30 s for a shown window whose whole title is $1; prints its id.
+# Waits up to ${2:-30} s for a shown window whose whole title is $1; prints its id.
 window_titled() {
-  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+  timeout "${2:-30}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
 }
 
 # Waits up to 30 s for a file.
@@ -84,11 +84,19 @@ wait_file "$dir/model/P51DF_001.3DZ" || fail "Ctrl+S wrote no P51DF_001.3DZ"
 saved=$(window_titled "Wirevane - P51DF_001.3DZ") || true
 [ -n "$saved" ] || fail "the caption does not show the saved file"
 
-# Model > Exit, then Yes (the default) at "Do you wish to save ...".
-type_into "$main" alt+m
-sleep 0.3
-xdotool key x
-question=$(window_titled "Wirevane") || true
+# Model > Exit, then Yes (the default) at "Do you wish to save ...". On a
+# busy machine the menu can open after the key meant for it has gone, so the
+# menu is tried a few times.
+question=""
+for attempt in 1 2 3; do
+  # A menu left open by the last try is closed first.
+  [ "$attempt" -eq 1 ] || xdotool key Escape
+  type_into "$main" alt+m
+  sleep 0.5
+  xdotool key x
+  question=$(window_titled "Wirevane" 10) || true
+  [ -z "$question" ] || break
+done
 [ -n "$question" ] || fail "the exit question did not appear"
 type_into "$question" Return
 
