@@ -283,10 +283,11 @@ void WriteNode(ByteSink& out, const Node3DZ& n) {
   out.Int16(n.B);
 }
 
-// A reader takes a first byte 7..254 for an action code, so an action code
-// 1..6, or a type 7..254 without one, would come back as something else.
+// A reader takes a first byte 7..254 for an action code and 255 for a NULL
+// face that ends the element, so an action code 1..6 or 255, or a type 7..254
+// without one, would come back as something else.
 void CheckReadsBack(const Face3DZ& face) {
-  if (face.Action >= 1 && face.Action <= 6) throw Failure("Action code cannot be stored");
+  if ((face.Action >= 1 && face.Action <= 6) || face.Action == 255) throw Failure("Action code cannot be stored");
   if (face.Action == 0 && face.Type >= 7 && face.Type <= 254) throw Failure("Face type needs an action code");
 }
 
@@ -392,7 +393,10 @@ Model3DZ Load_3DZ(const std::string& fileName, int16_t slot) {
     rec.SpecialPts(0) = Node3DZ{};
     ReadElements(in, rec, steps);
   } else {
+    // Every read of a file that cannot be read fails, but sizing the lists
+    // from the header as it stands (all zero) is no read and still runs.
     steps.Fail();
+    SizeLists(rec, steps);
   }
 
   ModelServices* services = GetModelServices();
@@ -477,15 +481,20 @@ int16_t Write_Face_Stream(ByteSink& file, const Element3DZ& element) {
 
 std::vector<uint8_t> Encode_3DZ(const Model3DZ& rec) {
   const Header3DZ& h = rec.Header;
-  // A negative count cannot be read back (the reader fails to size its list).
-  if (h.NumParts < 0 || h.NumNodes < 0 || h.NumElements < 0) throw Failure("Negative count");
+  // A count whose list the reader cannot size does not read back: NumParts
+  // sizes Parts 0..NumParts - 1, the others their lists 0..count, and an upper
+  // bound below -1 fails. A count of -1 (no records, no spare) reads back.
+  if (h.NumParts < 0 || h.NumNodes < -1 || h.NumElements < -1) throw Failure("Negative count");
+  const int parts = std::max(h.NumParts - 1, 0);
+  const int nodes = std::max<int>(h.NumNodes, 0);
+  const int elements = std::max<int>(h.NumElements, 0);
   // Positions are 1-based and 16-bit: everything up to the end of the last
   // stream has to fit in 32766 bytes. Tables that cannot fit are refused
   // before a byte is built.
-  long long tables = 24 + 8LL * std::max(h.NumParts - 1, 0) + 16LL * h.NumElements + 8LL * h.NumNodes;
+  long long tables = 24 + 8LL * parts + 16LL * elements + 8LL * nodes;
   if (tables >= 32767) throw Failure("Overflow");
   ByteSink out;
-  out.Reserve(static_cast<size_t>(tables) + 64 * static_cast<size_t>(h.NumElements) + 2);
+  out.Reserve(static_cast<size_t>(tables) + 64 * static_cast<size_t>(elements) + 2);
   WriteHeader(out, h);
   for (int k = 0; k <= h.NumParts - 2; ++k) WritePart(out, rec.Parts(k));
   for (int k = 0; k < h.NumElements; ++k) WritePlane(out, rec.Planes(k));

@@ -4,6 +4,7 @@
 
 #include "base/byte_cursor.h"
 #include "base/failure.h"
+#include "base/files.h"
 #include "model/mod_3dz_io.h"
 #include "model/project_info.h"
 #include "mod_3dz_io_test_util.h"
@@ -411,6 +412,34 @@ TEST_F(LoadTest, EmptyNameOrMissingFileGiveTheEmptyRecordSilently) {
   EXPECT_EQ(Project.FileType, 0);
   EXPECT_TRUE(messages_.texts.empty());
   EXPECT_TRUE(services_.paths.empty());
+}
+
+// A file that exists but cannot be read: every read fails, while the lists
+// are still sized from the all-zero header and the steps after the reading
+// still run.
+TEST_F(LoadTest, UnreadableFileIsNotLoadedAndTheLaterStepsStillRun) {
+  const std::string name = Path("P51DF.3DZ");
+  WriteBytes(name, {});
+  std::filesystem::resize_file(name, static_cast<uintmax_t>(kMaxReadSize) + 1);  // sparse
+  Project.FileType = 0;
+  Model3DZ r = Load_3DZ(name, 4);
+  EXPECT_FALSE(r.Loaded);
+  EXPECT_EQ(r.FileName, name);
+  EXPECT_EQ(r.Slot, 4);
+  EXPECT_EQ(Project.FileType, 1);
+  EXPECT_EQ(r.Header, Header3DZ{});
+  EXPECT_EQ(r.Parts.size(), 0u);
+  EXPECT_EQ(r.Planes.size(), 1u);
+  EXPECT_EQ(r.RSLinks.size(), 1u);
+  EXPECT_EQ(r.ElemOffset.size(), 1u);
+  EXPECT_EQ(r.Elements.size(), 1u);
+  EXPECT_EQ(r.Nodes.size(), 1u);
+  EXPECT_EQ(r.PointUnit, 0.125f);
+  ASSERT_EQ(services_.paths.size(), 1u);
+  EXPECT_EQ(services_.paths[0], Folder());
+  EXPECT_EQ(services_.ids[0], 4);
+  EXPECT_EQ(std::filesystem::current_path(), dir_);
+  std::filesystem::remove(name);
 }
 
 TEST_F(LoadTest, FileNameIsMatchedIgnoringCase) {

@@ -278,6 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"ActionCodeOne", [](Model3DZ& m) { F(m, 1, 0).Action = 1; }},
         RefusalCase{"ActionCodeSix", [](Model3DZ& m) { F(m, 0, 2).Action = 6; }},
+        // a first byte 255 reads back as a NULL face that ends the element
+        RefusalCase{"ActionCode255", [](Model3DZ& m) { F(m, 0, 2).Action = 255; }},
         RefusalCase{"TypeSevenWithoutAction", [](Model3DZ& m) { F(m, 0, 0).Type = 7; }},
         RefusalCase{"Type254WithoutAction", [](Model3DZ& m) { F(m, 1, 0).Type = 254; }},
         RefusalCase{"NodeListShorterThanCount", [](Model3DZ& m) { F(m, 0, 0).NodeIdx.Redim(1); }},
@@ -292,8 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"FaceCountPastTheList", [](Model3DZ& m) { m.Elements(1).FaceCount = 5; }},
         RefusalCase{"NodeCountPastTheList", [](Model3DZ& m) { m.Header.NumNodes = 20; }},
         RefusalCase{"ElementCountPastTheList", [](Model3DZ& m) { m.Header.NumElements = 4; }},
-        RefusalCase{"NegativeNodeCount", [](Model3DZ& m) { m.Header.NumNodes = -1; }},
-        RefusalCase{"NegativeElementCount", [](Model3DZ& m) { m.Header.NumElements = -1; }},
+        RefusalCase{"NegativeNodeCount", [](Model3DZ& m) { m.Header.NumNodes = -2; }},
+        RefusalCase{"NegativeElementCount", [](Model3DZ& m) { m.Header.NumElements = -2; }},
         RefusalCase{"NegativePartCount", [](Model3DZ& m) { m.Header.NumParts = -1; }},
         RefusalCase{"TablePast32767",
                     [](Model3DZ& m) {
@@ -319,6 +321,43 @@ INSTANTIATE_TEST_SUITE_P(
                       m.Elements(1) = big;
                     }}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// A count of -1 sizes its lists 0..-1 on reading, which is no error: such a
+// record was loaded and is written like any other.
+struct MinusOneCase {
+  const char* name;
+  int nodes, elements;
+  size_t size;  // header, root, the nodes, the offsets and streams
+};
+
+class MinusOneCountTest : public SaveTest, public ::testing::WithParamInterface<MinusOneCase> {};
+
+TEST_P(MinusOneCountTest, IsWrittenAndReadsBack) {
+  const MinusOneCase& c = GetParam();
+  Model3DZ m = MakeModel(c.elements < 0 ? std::vector<Element3DZ>{} : std::vector<Element3DZ>{ExampleElement()},
+                         c.nodes < 0 ? 0 : c.nodes);
+  m.Header.NumNodes = static_cast<int16_t>(c.nodes);
+  m.Header.NumElements = static_cast<int16_t>(c.elements);
+  std::vector<uint8_t> b = Encode_3DZ(m);
+  EXPECT_EQ(b.size(), c.size);
+  Save_3DZ(m, Path("A.3DZ"));
+  EXPECT_TRUE(messages_.texts.empty());
+  Model3DZ r = Load_3DZ(Path("A.3DZ"), 0);
+  EXPECT_TRUE(r.Loaded);
+  EXPECT_EQ(r.Header, m.Header);
+  EXPECT_EQ(r.RSRoot, m.RSRoot);
+  EXPECT_EQ(r.Nodes.size(), static_cast<size_t>(c.nodes + 1));
+  EXPECT_EQ(r.Elements.size(), static_cast<size_t>(c.elements + 1));
+  EXPECT_EQ(Encode_3DZ(r), b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, MinusOneCountTest,
+                         ::testing::Values(MinusOneCase{"Nodes", -1, 1, 22 + 12 + 2 + 2 + 2 + 25 + 1},
+                                           MinusOneCase{"Elements", 3, -1, 22 + 2 + 3 * 8},
+                                           MinusOneCase{"Both", -1, -1, 22 + 2}),
+                         [](const ::testing::TestParamInfo<MinusOneCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(SaveTest, AtTheLimitsTheFileIsStillWritten) {
   // 256 faces in one element and a file that ends just inside 32767 bytes
