@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "model/app_globals.h"
 #include "model/mod_3dz_io.h"
 #include "model/model.h"
@@ -91,17 +92,13 @@ void LoadSet(int slotCount, int elements) {
   m.m_currelem = 1200;  // a face of the main part selected, as while editing
   m.m_currnode = -1;
   wv::SelectionType = wv::kTabElements;
-  const QSize device = wv::OGL.ViewContainer()->size() * wv::OGL.DevicePixelRatio();
+  const QSize device = wv::bench::DeviceViewSize();
   wv::OGL.ReSizeGLScene(device.width(), device.height());
 }
 
 void Frames(benchmark::State& state, const char* name) {
   wv::InstallModelDrawHook();
-  for (auto _ : state) {
-    wv::Render_Frame();
-    QApplication::processEvents();
-  }
-  glFinish();
+  wv::bench::TimeFrames(state, [] { wv::Render_Frame(); });
   // WV_DRAW_BENCH_SHOT=folder keeps a picture of the last frame of each case.
   if (const char* shot = std::getenv("WV_DRAW_BENCH_SHOT")) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -112,7 +109,6 @@ void Frames(benchmark::State& state, const char* name) {
     image.mirrored().save(QString::fromStdString(std::string(shot) + "/" + name + ".png"));
   }
   wv::SetDrawHook(nullptr);
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void Options(bool faces, bool nodes, bool rs) {
@@ -168,20 +164,14 @@ BENCHMARK(BM_FullFrameEmptyScene)->Unit(benchmark::kMillisecond)->MinTime(2.0)->
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  g_host = std::make_unique<QWidget>();
-  g_host->resize(kViewWidth, kViewHeight);
-  if (!wv::OGL.Initialise(g_host.get())) return 1;
-  g_host->show();
-  for (int k = 0; k < 100 && !wv::OGL.View()->isExposed(); ++k) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  QApplication::processEvents();
+  g_host = wv::bench::ShowGLHost(kViewWidth, kViewHeight);
+  if (!g_host) return 1;
   wv::SetViewOptions(&g_options);
   g_folder = std::filesystem::temp_directory_path() / "wv_draw_bench";
   std::filesystem::create_directories(g_folder);
 
   benchmark::Initialize(&argc, argv);
-  const QSize device = wv::OGL.ViewContainer()->size() * wv::OGL.DevicePixelRatio();
-  benchmark::AddCustomContext("view", std::to_string(device.width()) + " x " + std::to_string(device.height()));
-  benchmark::AddCustomContext("renderer", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  wv::bench::AddViewContext();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 

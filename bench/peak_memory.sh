@@ -29,10 +29,9 @@ if [ -z "${DISPLAY:-}" ]; then
   fi
   LIBGL_ALWAYS_SOFTWARE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$seconds"
 fi
-if ! command -v xdotool >/dev/null 2>&1; then
-  echo "xdotool is not installed: skipped"
-  exit 77
-fi
+# shellcheck source=tests/ui/xdotool_helpers.sh
+. "$here/../tests/ui/xdotool_helpers.sh"
+need_xdotool
 
 exe="$build/src/app/wirevane"
 make_set="$build/tools/make_limit_set"
@@ -42,30 +41,12 @@ done
 
 dir=$(mktemp -d)
 pid=""
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
-  rm -rf "$dir"
-}
 trap cleanup EXIT
 
 fail() {
   echo "FAILED: $*"
   [ -f "$dir/wirevane.log" ] && sed 's/^/  wirevane: /' "$dir/wirevane.log" | tail -n 20
   exit 1
-}
-
-# Waits up to 30 s for a shown window whose whole title is $1; prints its id.
-window_titled() {
-  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
-
-# Gives the window the keyboard, then types.
-type_into() {
-  win="$1"
-  shift
-  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-  sleep 0.3
-  xdotool key --clearmodifiers "$@"
 }
 
 # A field of /proc/PID/status in kB.
@@ -78,11 +59,7 @@ echo "set:"
 sed 's/^/  /' "$dir/files.txt"
 
 # A settings file, so that the start asks nothing before the set question.
-mkdir -p "$dir/config/wirevane"
-{
-  for key in Recent1 Recent2 Recent3 Recent4 Project1 Project2 Project3 Project4; do printf '%s NONE\r\n' "$key"; done
-  printf 'LineWeight 1\r\nLineColour 255,255,255\r\nSkyColour 178,229,255\r\nIncrementalSave True\r\n'
-} >"$dir/config/wirevane/Wirevane.cfg"
+write_settings "$dir/config" >/dev/null
 
 XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" \
   "$exe" "$dir/set/P51F.3DZ" >"$dir/wirevane.log" 2>&1 &
@@ -120,28 +97,7 @@ echo "peak resident set: $peak_kb kB = $((peak_bytes / 1000000)) MB ($((peak_kb 
   "budget $((budget_bytes / 1000000)) MB"
 
 # Model > Exit, then No at "Do you wish to save the current file(s) before exiting?".
-# A busy machine may drop the menu keys: the menu is closed and asked again.
-question=""
-for attempt in 1 2 3; do
-  type_into "$main" alt+m
-  sleep 0.5
-  xdotool key x
-  question=$(timeout 10 xdotool search --sync --onlyvisible --name "^Wirevane\$" 2>/dev/null | head -n 1) || true
-  [ -n "$question" ] && break
-  xdotool key Escape
-done
-[ -n "$question" ] || fail "the exit question did not appear"
-type_into "$question" n
-n=0
-while kill -0 "$pid" 2>/dev/null; do
-  n=$((n + 1))
-  [ "$n" -le 300 ] || fail "the editor did not end after the exit question"
-  sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "the editor ended with status $status"
+exit_through_menu "$main" n
 # No at the question saves nothing.
 if ls "$dir/set" | grep -q '_0'; then fail "the editor saved files although No was answered"; fi
 

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "base/files.h"
+#include "bench_support.h"
 #include "model/model.h"
 #include "render/ogl_graphics.h"
 #include "render/pcx_reader.h"
@@ -92,24 +93,16 @@ std::string WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes
 void BM_RenderFrameEmptyScene(benchmark::State& state) {
   wv::ReplaceTheModel();
   wv::SetDrawHook([] { wv::TheModel().Draw(); });
-  for (auto _ : state) {
-    wv::Render_Frame();
-    QApplication::processEvents();
-  }
-  glFinish();
+  wv::bench::TimeFrames(state, [] { wv::Render_Frame(); });
   wv::SetDrawHook(nullptr);
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RenderFrameEmptyScene)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_BareClearAndSwap(benchmark::State& state) {
-  for (auto _ : state) {
+  wv::bench::TimeFrames(state, [] {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     wv::OGL.Context()->swapBuffers(wv::OGL.View());
-    QApplication::processEvents();
-  }
-  glFinish();
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  });
 }
 BENCHMARK(BM_BareClearAndSwap)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
@@ -144,20 +137,15 @@ BENCHMARK(BM_DecodePcx24Bit256)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  g_host = std::make_unique<QWidget>();
-  g_host->resize(kViewWidth, kViewHeight);
-  if (!wv::OGL.Initialise(g_host.get())) return 1;
-  g_host->show();
-  for (int k = 0; k < 100 && !wv::OGL.View()->isExposed(); ++k) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  QApplication::processEvents();
-  const QSize device = wv::OGL.ViewContainer()->size() * wv::OGL.DevicePixelRatio();
+  g_host = wv::bench::ShowGLHost(kViewWidth, kViewHeight);
+  if (!g_host) return 1;
+  const QSize device = wv::bench::DeviceViewSize();
   wv::OGL.ReSizeGLScene(device.width(), device.height());
   g_pcx24 = WriteTemp("wv_render_bench_24.pcx", Pcx24());
   g_pcx256 = WriteTemp("wv_render_bench_256.pcx", Pcx256());
 
   benchmark::Initialize(&argc, argv);
-  benchmark::AddCustomContext("view", std::to_string(device.width()) + " x " + std::to_string(device.height()));
-  benchmark::AddCustomContext("renderer", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  wv::bench::AddViewContext();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 

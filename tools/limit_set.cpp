@@ -2,15 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
-#include "base/failure.h"
-#include "base/files.h"
-#include "base/message_box.h"
-#include "model/mod_3dz_io.h"
-#include "tools/pcx_encode.h"
+#include "tools/fixture_writer.h"
 
 namespace wv {
 
@@ -20,23 +14,6 @@ namespace {
 // nodes they are placed on: the corners and two edge middles.
 constexpr std::array<uint8_t, 6> kPlacementCodes{25, 26, 27, 28, 29, 10};
 constexpr std::array<uint8_t, 6> kPlacementNodes{0, 15, 240, 255, 7, 248};
-
-// Records what the writer reports, so that a failed file is known.
-class SaveWatch : public MessageSink {
- public:
-  SaveWatch() { previous_ = SetMessageSink(this); }
-  ~SaveWatch() override { SetMessageSink(previous_); }
-  SaveWatch(const SaveWatch&) = delete;
-  SaveWatch& operator=(const SaveWatch&) = delete;
-  MsgAnswer Show(const std::string&, MsgButtons, MsgIcon, const std::string&) override {
-    failed = true;
-    return MsgAnswer::OK;
-  }
-  bool failed = false;
-
- private:
-  MessageSink* previous_ = nullptr;
-};
 
 // 0xRRGGBB, top row first: red across, green down, blue their exclusive or.
 std::vector<uint32_t> LimitTexturePixels() {
@@ -142,17 +119,14 @@ GridPartShape LimitPartShape() {
 }
 
 bool WriteLimitSet(const std::string& folder, const std::string& stem) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  const std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  FixtureWriter out(folder);
   GridPartShape shape = LimitPartShape();
-  SaveWatch watch;
   for (size_t k = 0; k < kSetEndings.size(); ++k) {
     shape.placements = k == 0;
-    Save_3DZ(GridPart(shape), dir + stem + kSetEndings[k] + ".3DZ");
+    out.Save(GridPart(shape), stem + kSetEndings[k] + ".3DZ");
   }
-  const bool pcx = RunStep([&] { ReplaceFile(dir + kLimitTexture, EncodePcx24(256, 256, LimitTexturePixels())); });
-  return pcx && !watch.failed;
+  out.SavePcx24(kLimitTexture, 256, 256, LimitTexturePixels());
+  return out.Ok();
 }
 
 }  // namespace wv

@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <tuple>
 
 #include "base/face_id.h"
-#include "base/failure.h"
-#include "base/files.h"
-#include "base/message_box.h"
 #include "base/numeric.h"
-#include "model/mod_3dz_io.h"
-#include "tools/pcx_encode.h"
+#include "tools/fixture_writer.h"
 
 namespace wv {
 
@@ -799,21 +794,6 @@ Model3DZ BuildTanks() {
   return b.Build();
 }
 
-// Records what the writer reports, so that a failed file is known.
-class SaveWatch : public MessageSink {
- public:
-  SaveWatch() { previous_ = SetMessageSink(this); }
-  ~SaveWatch() override { SetMessageSink(previous_); }
-  MsgAnswer Show(const std::string&, MsgButtons, MsgIcon, const std::string&) override {
-    failed = true;
-    return MsgAnswer::OK;
-  }
-  bool failed = false;
-
- private:
-  MessageSink* previous_ = nullptr;
-};
-
 }  // namespace
 
 SampleAircraft MakeSampleAircraft() {
@@ -826,16 +806,13 @@ SampleAircraft MakeSampleAircraft() {
 }
 
 bool WriteSampleAircraft(const std::string& folder) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-  SampleAircraft s = MakeSampleAircraft();
-  SaveWatch watch;
-  Save_3DZ(s.main, dir + "P51DF.3DZ");
-  Save_3DZ(s.prop, dir + "P51DA.3DZ");
-  Save_3DZ(s.tanks, dir + "P51DB.3DZ");
-  bool pcx = RunStep([&] { ReplaceFile(dir + "P51D.PCX", EncodePcx24(kSampleTextureSize, kSampleTextureSize, s.texture)); });
-  return pcx && !watch.failed;
+  FixtureWriter out(folder);
+  const SampleAircraft s = MakeSampleAircraft();
+  out.Save(s.main, "P51DF.3DZ");
+  out.Save(s.prop, "P51DA.3DZ");
+  out.Save(s.tanks, "P51DB.3DZ");
+  out.SavePcx24("P51D.PCX", kSampleTextureSize, kSampleTextureSize, s.texture);
+  return out.Ok();
 }
 
 }  // namespace wv

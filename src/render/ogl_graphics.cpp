@@ -20,9 +20,7 @@ namespace wv {
 
 OGL_Graphics OGL;
 
-namespace {
-
-QSurfaceFormat ViewFormat() {
+QSurfaceFormat ViewSurfaceFormat() {
   QSurfaceFormat format;
   format.setRenderableType(QSurfaceFormat::OpenGL);
   format.setProfile(QSurfaceFormat::CompatibilityProfile);
@@ -35,6 +33,8 @@ QSurfaceFormat ViewFormat() {
   format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
   return format;
 }
+
+namespace {
 
 // The 3D view is a native window over its host, so the window system sends
 // the view's mouse, wheel and key input to it and shows its cursor, not the
@@ -101,7 +101,7 @@ bool OGL_Graphics::Initialise(QWidget* ghDC) {
   if (context_) CleanUp();
   if (container_) delete container_.data();
 
-  const QSurfaceFormat format = ViewFormat();
+  const QSurfaceFormat format = ViewSurfaceFormat();
   auto* view = new ViewWindow(ghDC);
   view->setSurfaceType(QSurface::OpenGLSurface);
   view->setFormat(format);

@@ -11,12 +11,19 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QSurfaceFormat>
 
 class QOpenGLContext;
 class QWidget;
 class QWindow;
 
 namespace wv {
+
+// The surface the 3D view's window and context ask for: compatibility
+// profile, double-buffered RGBA with 24 colour bits, no alpha or stencil,
+// 32 depth bits. Test windows that stand in for the view use it too, so that
+// they draw as the program does.
+QSurfaceFormat ViewSurfaceFormat();
 
 class OGL_Graphics {
  public:

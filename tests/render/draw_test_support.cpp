@@ -16,6 +16,7 @@
 #include "model/model.h"
 #include "model/project_info.h"
 #include "render/mod_3dz_draw.h"
+#include "render/ogl_graphics.h"
 #include "render/rendering_sequence.h"
 
 namespace wv::test {
@@ -48,14 +49,7 @@ DrawWindow::DrawWindow() {
     static char* argv[] = {name, nullptr};
     new QGuiApplication(argc, argv);
   }
-  QSurfaceFormat format;
-  format.setRenderableType(QSurfaceFormat::OpenGL);
-  format.setProfile(QSurfaceFormat::CompatibilityProfile);
-  format.setRedBufferSize(8);
-  format.setGreenBufferSize(8);
-  format.setBlueBufferSize(8);
-  format.setDepthBufferSize(24);
-  format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+  const QSurfaceFormat format = ViewSurfaceFormat();
 
   g_window = new QWindow;
   g_window->setSurfaceType(QSurface::OpenGLSurface);

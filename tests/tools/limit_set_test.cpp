@@ -1,52 +1,28 @@
 #include "tools/limit_set.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "load_back_support.h"
 #include "model/mod_3dz_io.h"
-#include "model/model_services.h"
 
-namespace wv {
+namespace wv::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LimitSetTest : public ::testing::Test {
+class LimitSetTest : public FixtureFolderTest {
  protected:
-  void SetUp() override {
-    cwd_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("wv_limit_set_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(cwd_);
-    fs::remove_all(dir_);
-  }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  fs::path dir_, cwd_;
-};
-
-class TextureRequests : public ModelServices {
- public:
-  bool LoadGLTexture(const std::string& path, int32_t&, int16_t) override {
-    paths.push_back(path);
-    return true;
-  }
-  float PointSizeGranularity() override { return 1; }
-  std::vector<std::string> paths;
+  LimitSetTest() : FixtureFolderTest("wv_limit_set_") {}
 };
 
 TEST_F(LimitSetTest, SevenFilesAtTheLimitsReadBackAsBuilt) {
   ASSERT_TRUE(WriteLimitSet(dir_.string()));
   TextureRequests textures;
-  ModelServices* saved = SetModelServices(&textures);
   for (size_t k = 0; k < kSetEndings.size(); ++k) {
     const std::string file = Path(std::string("P51") + kSetEndings[k] + ".3DZ");
     // Near the 32766 bytes a part file can address, and within them.
@@ -75,12 +51,10 @@ TEST_F(LimitSetTest, SevenFilesAtTheLimitsReadBackAsBuilt) {
       else EXPECT_EQ(got.SpecialPts(slot), Node3DZ{}) << slot;
     }
   }
-  SetModelServices(saved);
   ASSERT_EQ(textures.paths.size(), kSetEndings.size());
   for (const std::string& p : textures.paths) EXPECT_EQ(p, Path(kLimitTexture));
 
-  std::ifstream in(Path(kLimitTexture), std::ios::binary);
-  std::vector<uint8_t> pcx((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<uint8_t> pcx = FileBytes(Path(kLimitTexture));
   ASSERT_GT(pcx.size(), 128u);
   EXPECT_EQ(pcx[0], 10);
   EXPECT_EQ(pcx[65], 3);
@@ -124,4 +98,4 @@ TEST_F(LimitSetTest, MakeLimitSetWritesTheSetAndRefusesAMissingFolderArgument) {
 }
 
 }  // namespace
-}  // namespace wv
+}  // namespace wv::test

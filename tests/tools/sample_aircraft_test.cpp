@@ -1,34 +1,21 @@
 #include "tools/sample_aircraft.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
-#include "base/message_box.h"
+#include "load_back_support.h"
 #include "model/mod_3dz_io.h"
-#include "model/model_services.h"
 
-namespace wv {
+namespace wv::test {
 namespace {
 
-class SampleTest : public ::testing::Test {
+class SampleTest : public FixtureFolderTest {
  protected:
-  void SetUp() override {
-    cwd_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() / ("wv_sample_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(cwd_);
-    std::filesystem::remove_all(dir_);
-  }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  std::filesystem::path dir_, cwd_;
+  SampleTest() : FixtureFolderTest("wv_sample_") {}
 };
 
 // Decodes a 24-bit PCX as the format describes it, into 0xRRGGBB pixels.
@@ -55,27 +42,15 @@ std::vector<uint32_t> DecodePcx24(const std::vector<uint8_t>& b, int& w, int& h)
   return px;
 }
 
-class TextureRequests : public ModelServices {
- public:
-  bool LoadGLTexture(const std::string& path, int32_t&, int16_t) override {
-    paths.push_back(path);
-    return true;
-  }
-  float PointSizeGranularity() override { return 1; }
-  std::vector<std::string> paths;
-};
-
 TEST_F(SampleTest, MakeSampleWritesASetThatLoadsBack) {
   std::string cmd = std::string(WV_MAKE_SAMPLE) + " " + dir_.string();
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   SampleAircraft want = MakeSampleAircraft();
 
   TextureRequests textures;
-  ModelServices* saved = SetModelServices(&textures);
   Model3DZ main = Load_3DZ(Path("P51DF.3DZ"), 0);
   Model3DZ prop = Load_3DZ(Path("P51DA.3DZ"), 1);
   Model3DZ tanks = Load_3DZ(Path("P51DB.3DZ"), 2);
-  SetModelServices(saved);
 
   ASSERT_TRUE(main.Loaded);
   ASSERT_TRUE(prop.Loaded);
@@ -102,8 +77,7 @@ TEST_F(SampleTest, MakeSampleWritesASetThatLoadsBack) {
   }
 
   int w = 0, h = 0;
-  std::ifstream in(Path("P51D.PCX"), std::ios::binary);
-  std::vector<uint8_t> pcx((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<uint8_t> pcx = FileBytes(Path("P51D.PCX"));
   ASSERT_GT(pcx.size(), 128u);
   EXPECT_EQ(pcx[3], 8);
   EXPECT_EQ(pcx[65], 3);
@@ -169,4 +143,4 @@ TEST(SampleAircraftTest, WriteFailsForAFolderThatCannotBeMade) {
 }
 
 }  // namespace
-}  // namespace wv
+}  // namespace wv::test

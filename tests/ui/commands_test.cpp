@@ -9,18 +9,14 @@
 
 #include <GL/gl.h>
 
-#include <QApplication>
 #include <QCursor>
 #include <QTabBar>
 #include <QWheelEvent>
 #include <QWindow>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,42 +35,12 @@
 #include "tools/sample_aircraft.h"
 #include "ui/frm_main.h"
 #include "ui/mouse_wheel_code.h"
+#include "window_test_support.h"
 
-namespace wv {
+namespace wv::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path& TempRoot() {
-  static fs::path root;
-  return root;
-}
-
-std::string ReadText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteText(const fs::path& p, const std::string& text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << text;
-}
-
-std::string SettingsText() {
-  std::string t;
-  for (const char* key : {"Recent1", "Recent2", "Recent3", "Recent4", "Project1", "Project2", "Project3", "Project4"})
-    t += std::string(key) + " NONE\r\n";
-  return t + "LineWeight 1\r\nLineColour 255,255,255\r\nSkyColour 178,229,255\r\nIncrementalSave True\r\n";
-}
-
-template <class Done>
-void WaitFor(Done done, int ms = 2000) {
-  for (int waited = 0; waited < ms && !done(); waited += 10) QApplication::processEvents(QEventLoop::AllEvents, 10);
-  QApplication::processEvents();
-}
 
 // Answers the window's file dialog from a queue ("" = cancelled; an empty
 // queue cancels) and records every request.
@@ -149,29 +115,15 @@ void ExpectMatrixNear(const Mat4& actual, const Mat4& expected, double tolerance
 
 // ---------------------------------------------------------------------------
 
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public WindowTest {
  protected:
   void SetUp() override {
-    ResetAppGlobals();
     Project = ProjectInfo{};
-    WriteText(ConfigFilePath(), SettingsText());
-    ASSERT_TRUE(StartUp(""));
-    WaitFor([] { return OGL.View() && OGL.View()->isExposed(); });
-    sink_.Clear();
+    Start();
     folder_ = TempRoot() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
-
-  void TearDown() override {
-    if (frm_main_exists()) {
-      sink_.Answer(MsgAnswer::No);
-      ShutDown();
-    }
-    InstallModelDrawHook();
-  }
-
-  frm_main_t& W() { return frm_main(); }
 
   // Writes the sample aircraft and loads it through Model > Load Model...,
   // answering the set question with Yes.
@@ -201,7 +153,6 @@ class CommandsTest : public ::testing::Test {
     return names;
   }
 
-  ScriptedMessageSink sink_;
   ScriptedFileDialog dialog_;
   fs::path folder_;
 };
@@ -1055,20 +1006,6 @@ TEST_F(CommandsTest, AboutBoxShowsTheProgramsLines) {
 }
 
 }  // namespace
-}  // namespace wv
+}  // namespace wv::test
 
-int main(int argc, char** argv) {
-  char pattern[] = "/tmp/wv_commands_XXXXXX";
-  const char* root = mkdtemp(pattern);
-  if (!root) return 2;
-  wv::TempRoot() = root;
-  setenv("XDG_CONFIG_HOME", (wv::TempRoot() / "config").c_str(), 1);
-  setenv("XDG_DATA_HOME", (wv::TempRoot() / "data").c_str(), 1);
-  QApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
-  if (wv::frm_main_exists()) wv::ShutDown();
-  std::error_code ec;
-  std::filesystem::remove_all(wv::TempRoot(), ec);
-  return result;
-}
+int main(int argc, char** argv) { return wv::test::RunWindowTests(argc, argv, "/tmp/wv_commands_XXXXXX"); }

@@ -12,10 +12,11 @@ exe="$1"
 make_sample="$2"
 read_3dz="$3"
 
-if ! command -v xdotool >/dev/null 2>&1; then
-  echo "xdotool is not installed: skipped"
-  exit 77
-fi
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/ui/xdotool_helpers.sh
+. "$here/xdotool_helpers.sh"
+
+need_xdotool
 if [ -z "${DISPLAY:-}" ]; then
   echo "no X display: skipped"
   exit 77
@@ -23,10 +24,6 @@ fi
 
 dir=$(mktemp -d)
 pid=""
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
-  rm -rf "$dir"
-}
 trap cleanup EXIT
 
 fail() {
@@ -35,34 +32,8 @@ fail() {
   exit 1
 }
 
-# Waits up to ${2:-30} s for a shown window whose whole title is $1; prints its id.
-window_titled() {
-  timeout "${2:-30}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
-
-# Waits up to 30 s for a file.
-wait_file() {
-  n=0
-  while [ ! -e "$1" ]; do
-    n=$((n + 1))
-    [ "$n" -le 300 ] || return 1
-    sleep 0.1
-  done
-}
-
-# Gives the window the keyboard, then types.
-type_into() {
-  win="$1"
-  shift
-  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-  sleep 0.3
-  xdotool key --clearmodifiers "$@"
-}
-
 "$make_sample" "$dir/model"
-mkdir -p "$dir/config/wirevane"
-cfg="$dir/config/wirevane/Wirevane.cfg"
-printf 'Recent1 NONE\r\nRecent2 NONE\r\nRecent3 NONE\r\nRecent4 NONE\r\nProject1 NONE\r\nProject2 NONE\r\nProject3 NONE\r\nProject4 NONE\r\nLineWeight 1\r\nLineColour 255,255,255\r\nSkyColour 178,229,255\r\nIncrementalSave True\r\n' >"$cfg"
+cfg=$(write_settings "$dir/config")
 
 XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" "$exe" "$dir/model/P51DF.3DZ" \
   >"$dir/wirevane.log" 2>&1 &
@@ -84,32 +55,8 @@ wait_file "$dir/model/P51DF_001.3DZ" || fail "Ctrl+S wrote no P51DF_001.3DZ"
 saved=$(window_titled "Wirevane - P51DF_001.3DZ") || true
 [ -n "$saved" ] || fail "the caption does not show the saved file"
 
-# Model > Exit, then Yes (the default) at "Do you wish to save ...". On a
-# busy machine the menu can open after the key meant for it has gone, so the
-# menu is tried a few times.
-question=""
-for attempt in 1 2 3; do
-  # A menu left open by the last try is closed first.
-  [ "$attempt" -eq 1 ] || xdotool key Escape
-  type_into "$main" alt+m
-  sleep 0.5
-  xdotool key x
-  question=$(window_titled "Wirevane" 10) || true
-  [ -z "$question" ] || break
-done
-[ -n "$question" ] || fail "the exit question did not appear"
-type_into "$question" Return
-
-n=0
-while kill -0 "$pid" 2>/dev/null; do
-  n=$((n + 1))
-  [ "$n" -le 300 ] || fail "the editor did not end after the exit question"
-  sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "the editor ended with status $status"
+# Model > Exit, then Yes (the default) at "Do you wish to save ...".
+exit_through_menu "$main" Return
 
 "$read_3dz" "$dir/model/P51DF_001.3DZ" main || fail "P51DF_001.3DZ does not read back"
 # Yes at the exit saved every loaded part once more.

@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -17,8 +16,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,72 +34,21 @@
 #include "toolkit/units.h"
 #include "ui/frm_main.h"
 #include "ui/toolbar_images.h"
+#include "window_test_support.h"
 
-namespace wv {
+namespace wv::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path& TempRoot() {
-  static fs::path root;
-  return root;
-}
-
-std::string ReadText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteText(const fs::path& p, const std::string& text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << text;
-}
-
-std::string SettingsText(const std::string& sky) {
-  std::string t;
-  for (const char* key : {"Recent1", "Recent2", "Recent3", "Recent4", "Project1", "Project2", "Project3", "Project4"})
-    t += std::string(key) + " NONE\r\n";
-  return t + "LineWeight 1\r\nLineColour 255,255,255\r\nSkyColour " + sky + "\r\nIncrementalSave True\r\n";
-}
-
-// Lets the window system catch up (map, expose, resize) without a frame loop.
-template <class Done>
-void WaitFor(Done done, int ms = 2000) {
-  for (int waited = 0; waited < ms && !done(); waited += 10) QApplication::processEvents(QEventLoop::AllEvents, 10);
-  QApplication::processEvents();
-}
-
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public WindowTest {
  protected:
   void SetUp() override { Start(SettingsText("178,229,255")); }
-
-  void Start(const std::string& settings) {
-    ResetAppGlobals();
-    WriteText(ConfigFilePath(), settings);
-    ASSERT_TRUE(StartUp(""));
-    WaitFor([] { return OGL.View() && OGL.View()->isExposed(); });
-    sink_.Clear();
-  }
-
-  void TearDown() override {
-    if (frm_main_exists()) {
-      sink_.Answer(MsgAnswer::No);
-      ShutDown();
-    }
-    InstallModelDrawHook();
-  }
-
-  frm_main_t& W() { return frm_main(); }
 
   void ResizeClient(int w, int h) {
     W().SetClientSize(w, h);
     WaitFor([&] { return W().ClientWidth() == w && W().ClientHeight() == h; });
   }
-
-  ScriptedMessageSink sink_;
 };
 
 // ---------------------------------------------------------------------------
@@ -770,21 +716,6 @@ TEST_F(MainWindowTest, RecentMenusShowTheRecentFiles) {
 }
 
 }  // namespace
-}  // namespace wv
+}  // namespace wv::test
 
-int main(int argc, char** argv) {
-  // Settings and file-type registration go to a folder of this run only.
-  char pattern[] = "/tmp/wv_frm_main_XXXXXX";
-  const char* root = mkdtemp(pattern);
-  if (!root) return 2;
-  wv::TempRoot() = root;
-  setenv("XDG_CONFIG_HOME", (wv::TempRoot() / "config").c_str(), 1);
-  setenv("XDG_DATA_HOME", (wv::TempRoot() / "data").c_str(), 1);
-  QApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
-  if (wv::frm_main_exists()) wv::ShutDown();
-  std::error_code ec;
-  std::filesystem::remove_all(wv::TempRoot(), ec);
-  return result;
-}
+int main(int argc, char** argv) { return wv::test::RunWindowTests(argc, argv, "/tmp/wv_frm_main_XXXXXX"); }

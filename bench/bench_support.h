@@ -1,0 +1,55 @@
+#pragma once
+// What the GL benchmarks share: the program's rendering context on a shown
+// host widget of the view's size, the view size and renderer in the report,
+// and frame timing with the render loop's event processing between frames.
+
+#include <GL/gl.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSize>
+#include <QWidget>
+#include <QWindow>
+#include <memory>
+#include <string>
+
+#include "render/ogl_graphics.h"
+
+namespace wv::bench {
+
+// The host with OGL initialised on it, shown, once its 3D view is exposed
+// (or two seconds have passed); null when no context could be made.
+inline std::unique_ptr<QWidget> ShowGLHost(int width, int height) {
+  auto host = std::make_unique<QWidget>();
+  host->resize(width, height);
+  if (!OGL.Initialise(host.get())) return nullptr;
+  host->show();
+  for (int k = 0; k < 100 && !OGL.View()->isExposed(); ++k) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  QApplication::processEvents();
+  return host;
+}
+
+// The 3D view in device pixels, the size the drawing code is given.
+inline QSize DeviceViewSize() { return OGL.ViewContainer()->size() * OGL.DevicePixelRatio(); }
+
+// Puts the view size and the GL renderer in the report's context.
+inline void AddViewContext() {
+  const QSize device = DeviceViewSize();
+  benchmark::AddCustomContext("view", std::to_string(device.width()) + " x " + std::to_string(device.height()));
+  benchmark::AddCustomContext("renderer", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+
+// Times frame() once per iteration with the events processed after it, as
+// the render loop does, waits for GL to finish, and reports frames per second.
+template <class Frame>
+void TimeFrames(benchmark::State& state, Frame frame) {
+  for (auto _ : state) {
+    frame();
+    QApplication::processEvents();
+  }
+  glFinish();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+}  // namespace wv::bench

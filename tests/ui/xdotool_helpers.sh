@@ -1,0 +1,87 @@
+# Shell helpers for driving the editor's real window with xdotool, sourced by
+# the end-to-end test and the peak-memory script (POSIX sh).
+#
+# A script that sources this sets `dir` (its temporary folder) and `pid` (the
+# editor's process, "" while none runs), installs `cleanup` on EXIT and
+# defines `fail MESSAGE`, which reports and exits.
+# shellcheck disable=SC2154  # dir and pid are the sourcing script's
+
+# Exits with 77 (skipped) when xdotool is not installed.
+need_xdotool() {
+  if ! command -v xdotool >/dev/null 2>&1; then
+    echo "xdotool is not installed: skipped"
+    exit 77
+  fi
+}
+
+# Ends an editor still running and removes the temporary folder.
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
+  rm -rf "$dir"
+}
+
+# Waits up to ${2:-30} s for a shown window whose whole title is $1; prints its id.
+window_titled() {
+  timeout "${2:-30}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+
+# Waits up to 30 s for a file.
+wait_file() {
+  n=0
+  while [ ! -e "$1" ]; do
+    n=$((n + 1))
+    [ "$n" -le 300 ] || return 1
+    sleep 0.1
+  done
+}
+
+# Gives the window the keyboard, then types.
+type_into() {
+  win="$1"
+  shift
+  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  sleep 0.3
+  xdotool key --clearmodifiers "$@"
+}
+
+# Writes $1/wirevane/Wirevane.cfg with no recent files or projects, so that
+# the start asks nothing before the set question; prints its path.
+write_settings() {
+  mkdir -p "$1/wirevane"
+  {
+    for key in Recent1 Recent2 Recent3 Recent4 Project1 Project2 Project3 Project4; do printf '%s NONE\r\n' "$key"; done
+    printf 'LineWeight 1\r\nLineColour 255,255,255\r\nSkyColour 178,229,255\r\nIncrementalSave True\r\n'
+  } >"$1/wirevane/Wirevane.cfg"
+  echo "$1/wirevane/Wirevane.cfg"
+}
+
+# Model > Exit in the main window $1, the key $2 at the exit question ("Do
+# you wish to save ..."), then waits up to 30 s for the editor ($pid) to end
+# with status 0. On a busy machine the menu can open after the key meant for
+# it has gone, so the menu is tried a few times. A step that fails calls the
+# script's `fail`.
+exit_through_menu() {
+  question=""
+  for attempt in 1 2 3; do
+    # A menu left open by the last try is closed first.
+    [ "$attempt" -eq 1 ] || xdotool key Escape
+    type_into "$1" alt+m
+    sleep 0.5
+    xdotool key x
+    question=$(window_titled "Wirevane" 10) || true
+    [ -z "$question" ] || break
+  done
+  [ -n "$question" ] || fail "the exit question did not appear"
+  type_into "$question" "$2"
+
+  n=0
+  while kill -0 "$pid" 2>/dev/null; do
+    n=$((n + 1))
+    [ "$n" -le 300 ] || fail "the editor did not end after the exit question"
+    sleep 0.1
+  done
+  status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq 0 ] || fail "the editor ended with status $status"
+}
