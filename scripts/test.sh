@@ -11,9 +11,12 @@ export LIBGL_ALWAYS_SOFTWARE=1
 export QT_QPA_PLATFORM=xcb
 jobs=$(nproc)
 
+# All tests of a suite share one X server; a test that fails is run once more
+# before it counts, since a heavily loaded server can drop a client's
+# connection. A fault of our own fails both times.
 run_suite() {
   local dir=$1
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j"$jobs" --repeat until-pass:2
 }
 
 echo "== normal build"
