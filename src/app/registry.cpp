@@ -78,7 +78,7 @@ std::string MimeTypeBlock(const char* type, const char* comment, const char* glo
 
 }  // namespace
 
-std::string ClassesRoot() { return XdgHome("XDG_DATA_HOME", ".local/share"); }
+std::string DataHome() { return XdgHome("XDG_DATA_HOME", ".local/share"); }
 
 std::string OwnExecutablePath() {
   std::error_code ec;
@@ -114,34 +114,27 @@ std::string MimePackageText() {
          "</mime-info>\n";
 }
 
-bool Create_Registry_Key(const std::string& KeyName, const std::string& RootKey) {
+namespace {
+
+// Writes the file name into the folder below the data home, creating the
+// folder when needed; a failure leaves the file as it was.
+void WriteDataFile(const std::string& root, const std::string& folder, const std::string& name,
+                   const std::string& text) {
   std::error_code ec;
-  std::filesystem::path folder = std::filesystem::path(RootKey) / KeyName;
-  std::filesystem::create_directories(folder, ec);
-  return std::filesystem::is_directory(folder, ec);
+  std::filesystem::create_directories(std::filesystem::path(root) / folder, ec);
+  RunStep([&] { ReplaceFile(root + "/" + folder + "/" + name, text); });
 }
 
-int32_t Write_Registry_Value(const std::string& KeyFolder, const std::string& ValueName, const std::string& Value) {
-  return RunStep([&] { ReplaceFile(KeyFolder + "/" + ValueName, Value); }) ? 0 : 1;
-}
-
-int32_t Set_Classes_Root_Value(const std::string& KeyName, const std::string& ValueName, const std::string& Value) {
-  std::string root = ClassesRoot();
-  if (!Create_Registry_Key(KeyName, root)) return 1;
-  return Write_Registry_Value(root + "/" + KeyName, ValueName, Value);
-}
+}  // namespace
 
 void Register_File_Types() { Register_File_Types(OwnExecutablePath()); }
 
 void Register_File_Types(const std::string& executable) {
   if (executable.empty() || executable.front() != '/') return;
-  std::string root = ClassesRoot();
-  // No result is checked: what cannot be written stays unwritten, and the
-  // program starts as usual.
-  Create_Registry_Key("applications", root);
-  Create_Registry_Key("mime/packages", root);
-  Set_Classes_Root_Value("mime/packages", kMimePackageName, MimePackageText());
-  Set_Classes_Root_Value("applications", kDesktopEntryName, DesktopEntryText(executable));
+  std::string root = DataHome();
+  // What cannot be written stays unwritten, and the program starts as usual.
+  WriteDataFile(root, "mime/packages", kMimePackageName, MimePackageText());
+  WriteDataFile(root, "applications", kDesktopEntryName, DesktopEntryText(executable));
   RunTool("update-mime-database", root + "/mime");
   RunTool("update-desktop-database", root + "/applications");
 }

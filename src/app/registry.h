@@ -1,8 +1,7 @@
 #pragma once
 // File-type registration: makes this program the opener of ".3dz" and
 // ".3db" files, so that opening such a file from the desktop starts it with
-// the file's path as its command line. On this platform the "classes root"
-// is the user's XDG data folder: a shared-MIME-info package names the two
+// the file's path as its command line. A shared-MIME-info package names the two
 // file types and a desktop entry opens them with this executable. Every
 // entry is rewritten at every start, so that a moved program registers its
 // new path; nothing is ever read back.
@@ -22,21 +21,9 @@ void Register_File_Types();
 // Registers the given executable (an absolute path). Silent on every failure.
 void Register_File_Types(const std::string& executable);
 
-// Creates the folder KeyName under the folder RootKey, with any missing
-// folders on its path; answers whether it exists afterwards.
-bool Create_Registry_Key(const std::string& KeyName, const std::string& RootKey);
-
-// Writes the file ValueName with the text Value into the folder KeyName of
-// the classes root (the XDG data folder), creating the folder when needed.
-// Answers 0 on success, otherwise the failing call's nonzero result.
-int32_t Set_Classes_Root_Value(const std::string& KeyName, const std::string& ValueName, const std::string& Value);
-
-// Replaces the file ValueName in the folder KeyFolder with the text Value,
-// whole or not at all. Answers 0 on success, 1 on failure.
-int32_t Write_Registry_Value(const std::string& KeyFolder, const std::string& ValueName, const std::string& Value);
-
-// $XDG_DATA_HOME, or ~/.local/share.
-std::string ClassesRoot();
+// $XDG_DATA_HOME, or ~/.local/share: where the desktop entry and the MIME
+// package go.
+std::string DataHome();
 
 // The absolute path of the running executable; empty when unknown.
 std::string OwnExecutablePath();

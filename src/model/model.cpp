@@ -88,14 +88,6 @@ bool model::Check3DZ(int16_t slot) const {
 
 void model::ClearSlots() { m_3dz = VList<Model3DZ>(kSlotCount); }
 
-Model3DZ model::ReadPartFile(const std::string& name, int16_t slot) {
-  // Names built from another name ("p51A.3DZ" from "p51f.3dz") rarely match
-  // the letter case the files were stored with.
-  std::optional<std::string> found = FindFile(name);
-  if (!found) return Model3DZ{};
-  return Load_3DZ(*found, slot);
-}
-
 // ---------------------------------------------------------------------------
 // Loading.
 
@@ -108,7 +100,7 @@ std::string model::LoadConnectedFiles(std::string name) {
       if (AskForConnectedFiles()) {
         for (const Connected& c : kTmodConnected) {
           RunStep([&] { name = WithEnding(name, c.ending); });
-          RunStep([&] { m_3dz(c.slot) = ReadPartFile(name, c.slot); });
+          RunStep([&] { m_3dz(c.slot) = Load_3DZ(name, c.slot); });
         }
       }
       name = WithEnding(name, "H.3DZ");
@@ -120,7 +112,7 @@ std::string model::LoadConnectedFiles(std::string name) {
       if (!AskForConnectedFiles()) return;
       for (const Connected& c : kMainConnected) {
         RunStep([&] { name = WithEnding(name, c.ending); });
-        RunStep([&] { m_3dz(c.slot) = ReadPartFile(name, c.slot); });
+        RunStep([&] { m_3dz(c.slot) = Load_3DZ(name, c.slot); });
       }
       name = WithEnding(name, "F.3DZ");
     });
@@ -137,7 +129,7 @@ void model::Load(const std::string& fileName) {
     M_Type = kModel3DZ;
     ClearSlots();
     RunStep([&] {
-      m_3dz(0) = ReadPartFile(name, 0);
+      m_3dz(0) = Load_3DZ(name, 0);
       m_3dz(0).Slot = 0;
     });
     name = LoadConnectedFiles(std::move(name));

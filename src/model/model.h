@@ -94,9 +94,6 @@ class model {
  private:
   // Slots 0..7, all empty.
   void ClearSlots();
-  // Reads one part file, looking the name up case-insensitively in its folder;
-  // a file that is not there gives the empty record.
-  static Model3DZ ReadPartFile(const std::string& name, int16_t slot);
   // Offers the connected files of a set and reads them; answers the name the
   // recent list gets.
   std::string LoadConnectedFiles(std::string name);

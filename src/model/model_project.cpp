@@ -249,7 +249,7 @@ void model::LoadProject(const std::string& fileName) {
       Project.*part.name = value;
       if (value != kNone) {
         showProgress(part.progress);
-        m_3dz(part.slot) = ReadPartFile(value, part.slot);
+        m_3dz(part.slot) = Load_3DZ(value, part.slot);
         m_3dz(part.slot).Slot = part.slot;
       }
       return;

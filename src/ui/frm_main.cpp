@@ -4,12 +4,10 @@
 #include <QShowEvent>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "app/registry.h"
 #include "app/settings.h"
 #include "base/message_box.h"
-#include "base/text.h"
 #include "model/app_globals.h"
 #include "model/model.h"
 #include "render/ogl_graphics.h"
@@ -27,29 +25,6 @@ frm_main_t* g_frm_main = nullptr;
 constexpr const char* kExitQuestion = "Do you wish to save the current file(s) before exiting?";
 constexpr const char* kPanelShown = "<";
 constexpr const char* kPanelHidden = ">";
-
-// The page fillers and the measures are methods of the document; until the
-// document has them, a tab switch leaves the page as it is.
-template <class Doc>
-void WriteInfoOf(Doc& doc, int16_t tab) {
-  if constexpr (requires { doc.WriteInfo(tab); }) doc.WriteInfo(tab);
-}
-
-template <class Doc>
-std::optional<long long> SpanOf(Doc& doc) {
-  if constexpr (requires { doc.GetSpan(true, int16_t{2}); })
-    return static_cast<long long>(doc.GetSpan(true, 2));
-  else
-    return std::nullopt;
-}
-
-template <class Doc>
-std::optional<long long> LengthOf(Doc& doc) {
-  if constexpr (requires { doc.GetLength(true, int16_t{2}); })
-    return static_cast<long long>(doc.GetLength(true, 2));
-  else
-    return std::nullopt;
-}
 
 struct ToolbarButton {
   const char* key;
@@ -370,7 +345,8 @@ void frm_main_t::Tab_Edit_Click() {
   Pic_Edit->resize(Tab_Edit->width() + cmd_showhide->width() - 1, Pic_Edit->height());
   Form_Resize();
 
-  WriteInfoOf(TheModel(), static_cast<int16_t>(t));
+  // Step 6, filling the page from the document (model.WriteInfo), comes with
+  // the page binding; until then a tab switch leaves the page as it is.
   SelectionType = static_cast<int16_t>(t);
 
   if (t == kTabNodes) {
@@ -385,8 +361,8 @@ void frm_main_t::Tab_Edit_Click() {
     upd_5_x->SetValue(0);
     upd_5_y->SetValue(0);
     upd_5_z->SetValue(0);
-    if (std::optional<long long> span = SpanOf(TheModel())) txt_5_span->SetText(TextOf(*span));
-    if (std::optional<long long> length = LengthOf(TheModel())) txt_5_length->SetText(TextOf(*length));
+    // The span and length boxes are set from model.GetSpan and GetLength,
+    // which come with the measuring operations.
   }
 }
 

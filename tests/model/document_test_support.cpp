@@ -201,4 +201,14 @@ std::string DocumentTest::WritePart(const std::string& bare, int16_t radius) {
   return p;
 }
 
+void ExpectStateAfterReset(const model& m) {
+  EXPECT_EQ(m.m_curr3dz, 0);
+  EXPECT_EQ(ModifyAxis, kAxisX);
+  EXPECT_EQ(m.m_currelem, -1);
+  EXPECT_EQ(m.m_currnode, 0);
+  EXPECT_EQ(m.m_pilot, 0);
+  EXPECT_EQ(m.m_lg, 1);
+  EXPECT_EQ(m.m_wing, 0);
+}
+
 }  // namespace wv::test

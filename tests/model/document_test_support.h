@@ -126,4 +126,9 @@ class DocumentTest : public ::testing::Test {
   RecordingServices services_;
 };
 
+// The document's own state after the reset that ends every load: slot 0,
+// move axis X, no face selected, the fresh node 0, pilot alive, gear down,
+// wing undamaged.
+void ExpectStateAfterReset(const model& m);
+
 }  // namespace wv::test

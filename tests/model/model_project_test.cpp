@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 namespace wv {
 namespace {
 
+using test::ExpectStateAfterReset;
 using test::kMainRows;
 using test::kTmodRows;
 using test::TextureRequest;
@@ -643,13 +644,7 @@ TEST_F(ProjectFiles, LoadEndsWithRecentPushCaptionAndTheReset) {
   EXPECT_FALSE(window_.helpBold);
   EXPECT_EQ(window_.doEvents, 2);
   EXPECT_EQ(RecentProjects, (std::array<std::string, 5>{project, "a.3vw", "b.3vw", "c.3vw", "e.3vw"}));
-  EXPECT_EQ(m.m_curr3dz, 0);
-  EXPECT_EQ(ModifyAxis, kAxisX);
-  EXPECT_EQ(m.m_currelem, -1);
-  EXPECT_EQ(m.m_currnode, 0);
-  EXPECT_EQ(m.m_pilot, 0);
-  EXPECT_EQ(m.m_lg, 1);
-  EXPECT_EQ(m.m_wing, 0);
+  ExpectStateAfterReset(m);
 }
 
 TEST_F(ProjectFiles, RecentProjectsArePushedOnlyWhenEntryZeroDiffers) {

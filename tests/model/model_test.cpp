@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 namespace wv {
 namespace {
 
+using test::ExpectStateAfterReset;
 using test::kMainRows;
 using test::kTmodRows;
 
@@ -324,13 +325,7 @@ TEST_F(ModelDocument, ResetAfterALoadRunsInItsOrder) {
   };
   EXPECT_EQ(window_.calls, expected);
   EXPECT_EQ(window_.perspectiveOf, &m);
-  EXPECT_EQ(m.m_curr3dz, 0);
-  EXPECT_EQ(ModifyAxis, kAxisX);
-  EXPECT_EQ(m.m_currelem, -1);
-  EXPECT_EQ(m.m_currnode, 0);
-  EXPECT_EQ(m.m_pilot, 0);
-  EXPECT_EQ(m.m_lg, 1);
-  EXPECT_EQ(m.m_wing, 0);
+  ExpectStateAfterReset(m);
 }
 
 TEST_F(ModelDocument, ARefusedControlIsSkippedAndTheResetGoesOn) {
