@@ -1,0 +1,373 @@
+#include "edit_test_support.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "base/failure.h"
+#include "base/files.h"
+#include "base/numeric.h"
+#include "model/mod_3dz_io.h"
+#include "model/record_check.h"
+
+namespace wv::test {
+
+namespace {
+
+uint8_t EntryOr0(const CornerList& list, int i) { return i >= 0 && i <= list.UBound() ? list(i) : 0; }
+
+CornerList ListOf(const std::vector<uint8_t>& values, size_t count) {
+  CornerList list(count + 1);
+  for (size_t k = 0; k < count && k < values.size(); ++k) list(static_cast<long long>(k)) = values[k];
+  return list;
+}
+
+CornerList FirstOf(const CornerList& from, int count) {
+  CornerList list(static_cast<size_t>(count) + 1);
+  for (int k = 0; k < count; ++k) list(k) = EntryOr0(from, k);
+  return list;
+}
+
+uint8_t FirstByte(const Face3DZ& face) { return face.Action != 0 ? face.Action : face.Type; }
+
+// A written face as the reader makes it again.
+Face3DZ StoredFace(const Face3DZ& face) {
+  Face3DZ out;
+  out.Action = face.Action;
+  out.Flag = face.Action != 0 ? face.Flag : 0;
+  out.Type = face.Type;
+  int n = face.NodeCount;
+  switch (face.Type) {
+    case kTypeLine:
+      n = 2;
+      out.Att1 = face.Att1;
+      break;
+    case kTypeHardpoint:
+      n = 1;
+      out.Att1 = face.Att1;
+      break;
+    case kTypeColouredPoly: out.Att1 = face.Att1; break;
+    case kTypeGouraudPoly: out.XMap = FirstOf(face.XMap, n); break;
+    default:
+      out.XMap = FirstOf(face.XMap, n);
+      out.YMap = FirstOf(face.YMap, n);
+      out.Att1 = face.Att1;
+      out.Att2 = face.Att2;
+      break;
+  }
+  out.NodeCount = static_cast<uint8_t>(n);
+  out.NodeIdx = FirstOf(face.NodeIdx, n);
+  return out;
+}
+
+int PlacementSlot(uint8_t code) {
+  switch (code) {
+    case 25: return 1;
+    case 26: return 2;
+    case 27: return 3;
+    case 28: return 4;
+    case 29: return 5;
+    case 10: return 6;
+    default: return -1;
+  }
+}
+
+template <class T>
+VList<T> FirstEntries(const VList<T>& from, int count, int size) {
+  VList<T> list(static_cast<size_t>(std::max(size, 0)));
+  for (int k = 0; k < count && k <= from.UBound(); ++k) list(k) = from(k);
+  return list;
+}
+
+std::string Describe(const Face3DZ& f) {
+  std::ostringstream s;
+  s << "{ID " << f.ID << " action " << int{f.Action} << " flag " << int{f.Flag} << " type " << int{f.Type}
+    << " count " << int{f.NodeCount} << " nodes";
+  for (uint8_t v : f.NodeIdx) s << ' ' << int{v};
+  s << " xmap";
+  for (uint8_t v : f.XMap) s << ' ' << int{v};
+  s << " ymap";
+  for (uint8_t v : f.YMap) s << ' ' << int{v};
+  s << " att " << int{f.Att1} << ',' << int{f.Att2} << " next " << int{f.Next} << '}';
+  return s.str();
+}
+
+// The first place where two records differ, for a failure message.
+std::string FirstDifference(const Model3DZ& a, const Model3DZ& b) {
+  if (!(a.Header == b.Header)) return "the headers differ";
+  if (!(a.Parts == b.Parts)) return "the parts differ";
+  if (!(a.Planes == b.Planes)) return "the planes differ";
+  if (!(a.RSRoot == b.RSRoot)) return "the roots differ";
+  if (!(a.RSLinks == b.RSLinks)) return "the links differ";
+  if (!(a.Nodes == b.Nodes)) return "the nodes differ";
+  if (!(a.ElemOffset == b.ElemOffset)) return "the element offsets differ";
+  if (!(a.SpecialPts == b.SpecialPts)) return "the placements differ";
+  if (a.Elements.size() != b.Elements.size()) return "the element lists differ in size";
+  for (size_t e = 0; e < a.Elements.size(); ++e) {
+    const Element3DZ& x = a.Elements(static_cast<long long>(e));
+    const Element3DZ& y = b.Elements(static_cast<long long>(e));
+    if (x.FaceCount != y.FaceCount || x.Faces.size() != y.Faces.size())
+      return "element " + std::to_string(e) + " has another number of faces";
+    for (size_t f = 0; f < x.Faces.size(); ++f)
+      if (!(x.Faces(static_cast<long long>(f)) == y.Faces(static_cast<long long>(f))))
+        return "element " + std::to_string(e) + " face " + std::to_string(f) + ": " +
+               Describe(x.Faces(static_cast<long long>(f))) + " against " + Describe(y.Faces(static_cast<long long>(f)));
+  }
+  return "the other fields differ";
+}
+
+}  // namespace
+
+Face3DZ MakeFace(const FaceSpec& spec) {
+  Face3DZ f;
+  f.Type = spec.type;
+  f.Action = spec.action;
+  f.Flag = spec.flag;
+  f.Att1 = spec.att1;
+  f.Att2 = spec.att2;
+  size_t n = spec.nodes.size();
+  if (spec.type == kTypeLine) n = 2;
+  if (spec.type == kTypeHardpoint) n = 1;
+  if (spec.type == kTypeNull) n = 0;
+  f.NodeCount = static_cast<uint8_t>(n);
+  if (spec.type == kTypeNull) return f;
+  f.NodeIdx = ListOf(spec.nodes, n);
+  const bool xmap = spec.type == kTypeGouraudPoly || spec.type == 0 || spec.type >= kTypeTexturedPoly;
+  const bool ymap = spec.type == 0 || spec.type >= kTypeTexturedPoly;
+  if (xmap) f.XMap = ListOf(spec.xmap, n);
+  if (ymap) f.YMap = ListOf(spec.ymap, n);
+  return f;
+}
+
+Model3DZ MakeModel(int nodes, const std::vector<std::vector<Face3DZ>>& elements) {
+  Model3DZ m;
+  const int count = static_cast<int>(elements.size());
+  const std::string texture = "EDIT.PCX";
+  std::copy(texture.begin(), texture.end(), m.Header.TextureName.begin());
+  m.Header.Radius = 500;
+  m.Header.NumParts = 1;
+  m.Header.NumNodes = static_cast<int16_t>(nodes);
+  m.Header.NumElements = static_cast<int16_t>(count);
+  m.Parts.Redim(0);
+  m.Nodes.Redim(nodes);
+  for (int k = 0; k < nodes; ++k)
+    m.Nodes(k) = Node3DZ{static_cast<int16_t>(-k), static_cast<int16_t>(2 * k), static_cast<int16_t>(10 * k), 0};
+  m.Planes.Redim(count);
+  m.RSLinks.Redim(count);
+  m.ElemOffset.Redim(count);
+  m.Elements.Redim(count);
+  m.RSRoot = RSLink{0, kNoLink};
+  for (int e = 0; e < count; ++e) {
+    m.Planes(e) = Plane3DZ{static_cast<int16_t>(e), 0, 16384, 1000 + e, static_cast<int16_t>(e)};
+    m.RSLinks(e) = RSLink{static_cast<uint8_t>(e + 1 < count ? e + 1 : kNoLink), kNoLink};
+    Element3DZ& el = m.Elements(e);
+    el.FaceCount = static_cast<int16_t>(elements[static_cast<size_t>(e)].size());
+    el.Faces.Redim(el.FaceCount);
+    for (int f = 0; f < el.FaceCount; ++f) el.Faces(f) = elements[static_cast<size_t>(e)][static_cast<size_t>(f)];
+  }
+  return AsReadBack(m);
+}
+
+Model3DZ AsReadBack(const Model3DZ& rec) {
+  const Header3DZ& h = rec.Header;
+  Model3DZ out;
+  out.Slot = rec.Slot;
+  out.FileName = rec.FileName;
+  out.PointUnit = rec.PointUnit;
+  out.TexID = rec.TexID;
+  out.Loaded = rec.Loaded;
+  out.Header = h;
+  out.Parts = FirstEntries(rec.Parts, h.NumParts - 1, h.NumParts);
+  out.Planes = FirstEntries(rec.Planes, h.NumElements, h.NumElements + 1);
+  out.RSRoot = rec.RSRoot;
+  out.RSLinks = FirstEntries(rec.RSLinks, h.NumElements, h.NumElements + 1);
+  out.Nodes = FirstEntries(rec.Nodes, h.NumNodes, h.NumNodes + 1);
+  out.ElemOffset = VList<int16_t>(static_cast<size_t>(std::max(h.NumElements + 1, 0)));
+  out.Elements = VList<Element3DZ>(static_cast<size_t>(std::max(h.NumElements + 1, 0)));
+  long long pos = 24 + 8LL * std::max(h.NumParts - 1, 0) + 16LL * std::max<int>(h.NumElements, 0) +
+                  8LL * std::max<int>(h.NumNodes, 0);
+  for (int e = 0; e < h.NumElements; ++e) {
+    const Element3DZ& el = rec.Elements(e);
+    std::vector<Face3DZ> written;
+    for (int f = 0; f < el.FaceCount; ++f)
+      if (el.Faces(f).Type != kTypeNull) written.push_back(StoredFace(el.Faces(f)));
+    long long length = 1;
+    for (const Face3DZ& face : written) length += StoredFaceLength(face);
+    if (written.empty()) {
+      Face3DZ null;
+      null.Type = kTypeNull;
+      written.push_back(null);
+    }
+    Element3DZ& to = out.Elements(e);
+    to.FaceCount = static_cast<int16_t>(written.size());
+    to.Faces = VList<Face3DZ>(written.size() + 1);
+    for (size_t j = 0; j < written.size(); ++j) {
+      Face3DZ& face = to.Faces(static_cast<long long>(j));
+      face = written[j];
+      face.ID = static_cast<int16_t>(e * 100 + static_cast<int>(j));
+      face.Next = j + 1 < written.size() ? FirstByte(written[j + 1]) : 255;
+      if (face.Type == kTypeHardpoint) {
+        const int slot = PlacementSlot(face.Att1);
+        if (slot > 0 && face.NodeIdx(0) <= out.Nodes.UBound()) out.SpecialPts(slot) = out.Nodes(face.NodeIdx(0));
+      }
+    }
+    out.ElemOffset(e) = static_cast<int16_t>(pos);
+    pos += length;
+  }
+  return out;
+}
+
+Model3DZ SaveAndRead(const Model3DZ& rec, const std::string& folder) {
+  std::vector<uint8_t> bytes;
+  if (!RunStep([&] { bytes = Encode_3DZ(rec); })) {
+    ADD_FAILURE() << "the writer refuses the record";
+    return {};
+  }
+  const std::string path = folder + "/ROUND.3DZ";
+  ReplaceFile(path, bytes);
+  const auto cwd = std::filesystem::current_path();
+  Model3DZ back = Load_3DZ(path, rec.Slot);
+  std::filesystem::current_path(cwd);
+  EXPECT_TRUE(back.Loaded) << "the reader does not load the saved record";
+  return back;
+}
+
+void ExpectSound(const Model3DZ& rec, const std::string& folder) {
+  std::vector<std::string> problems = CheckRecord(rec);
+  std::string all;
+  for (const std::string& p : problems) all += p + "\n";
+  EXPECT_TRUE(problems.empty()) << all;
+  Model3DZ back = SaveAndRead(rec, folder);
+  Model3DZ expected = AsReadBack(rec);
+  expected.Slot = back.Slot;
+  expected.FileName = back.FileName;
+  expected.PointUnit = back.PointUnit;
+  expected.TexID = back.TexID;
+  expected.Loaded = back.Loaded;
+  EXPECT_TRUE(back == expected) << FirstDifference(back, expected);
+}
+
+// ---------------------------------------------------------------------------
+
+MessageLog::MessageLog() : previous_(SetMessageSink(this)) {}
+MessageLog::~MessageLog() { SetMessageSink(previous_); }
+
+MsgAnswer MessageLog::Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
+  shown.push_back({text, buttons, icon, title});
+  return buttons == MsgButtons::OK ? MsgAnswer::OK : answer();
+}
+
+std::vector<std::string> MessageLog::Texts() const {
+  std::vector<std::string> texts;
+  for (const Box& b : shown) texts.push_back(b.text);
+  return texts;
+}
+
+namespace {
+CheckReporter g_previousReporter = nullptr;
+void Collect(const std::string& edit, const std::string& problem) {
+  CheckReports::Reports().push_back(edit + ": " + problem);
+}
+}  // namespace
+
+CheckReports::CheckReports() {
+  Reports().clear();
+  g_previousReporter = SetCheckReporter(&Collect);
+}
+CheckReports::~CheckReports() { SetCheckReporter(g_previousReporter); }
+
+std::vector<std::string>& CheckReports::Reports() {
+  static std::vector<std::string> reports;
+  return reports;
+}
+
+// ---------------------------------------------------------------------------
+
+const char* NameOf(EditUpDown which) {
+  switch (which) {
+    case EditUpDown::upd_3_elem: return "upd_3_elem";
+    case EditUpDown::upd_3_pb: return "upd_3_pb";
+    case EditUpDown::upd_4_node: return "upd_4_node";
+    case EditUpDown::upd_4_x: return "upd_4_x";
+    case EditUpDown::upd_4_y: return "upd_4_y";
+    case EditUpDown::upd_4_z: return "upd_4_z";
+  }
+  return "?";
+}
+
+FakeEditWindow::FakeEditWindow() : previous_(SetEditWindow(this)) {
+  controls[EditUpDown::upd_3_elem] = {0, 0, 0};
+  controls[EditUpDown::upd_3_pb] = {0, 0, 0};
+  controls[EditUpDown::upd_4_node] = {0, 0, 0};
+  for (EditUpDown c : {EditUpDown::upd_4_x, EditUpDown::upd_4_y, EditUpDown::upd_4_z}) controls[c] = {0, -32767, 32767};
+}
+
+FakeEditWindow::~FakeEditWindow() { SetEditWindow(previous_); }
+
+int32_t FakeEditWindow::UpDownValue(EditUpDown which) const { return controls.at(which).value; }
+
+void FakeEditWindow::SetUpDownValue(EditUpDown which, int32_t value) {
+  calls.push_back(std::string("value ") + NameOf(which) + " " + std::to_string(value));
+  Control& c = controls.at(which);
+  if (value < std::min(c.min, c.max) || value > std::max(c.min, c.max)) throw Failure("Invalid property value");
+  if (c.value == value) return;
+  c.value = value;
+  Changed(which);
+}
+
+void FakeEditWindow::SetUpDownMax(EditUpDown which, int32_t max) {
+  calls.push_back(std::string("max ") + NameOf(which) + " " + std::to_string(max));
+  Control& c = controls.at(which);
+  c.max = max;
+  if (c.value > max && max >= c.min) {
+    c.value = max;
+    Changed(which);
+  }
+}
+
+void FakeEditWindow::ShowNode(int n) {
+  controls[EditUpDown::upd_4_node].value = n;
+  if (!record || n < 0 || n > record->Nodes.UBound()) return;
+  const Node3DZ& node = record->Nodes(n);
+  controls[EditUpDown::upd_4_x].value = node.X;
+  controls[EditUpDown::upd_4_y].value = node.Y;
+  controls[EditUpDown::upd_4_z].value = node.Z;
+}
+
+void FakeEditWindow::Changed(EditUpDown which) {
+  if (!record) return;
+  const int node = controls[EditUpDown::upd_4_node].value;
+  const int32_t value = controls[which].value;
+  switch (which) {
+    case EditUpDown::upd_4_node: ShowNode(node); break;
+    case EditUpDown::upd_4_x: record->Nodes(node).X = ToInt16(value); break;
+    case EditUpDown::upd_4_y: record->Nodes(node).Y = ToInt16(value); break;
+    case EditUpDown::upd_4_z: record->Nodes(node).Z = ToInt16(value); break;
+    default: break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+NoTextures::NoTextures() : previous_(SetModelServices(this)) {}
+NoTextures::~NoTextures() { SetModelServices(previous_); }
+
+void EditTest::SetUp() {
+  cwd_ = std::filesystem::current_path().string();
+  folder_ = (std::filesystem::temp_directory_path() /
+             ("wv_edit_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                .string();
+  std::filesystem::remove_all(folder_);
+  std::filesystem::create_directories(folder_);
+}
+
+void EditTest::TearDown() {
+  std::filesystem::current_path(cwd_);
+  std::filesystem::remove_all(folder_);
+  EXPECT_TRUE(CheckReports::Reports().empty()) << CheckReports::Reports().front();
+}
+
+}  // namespace wv::test

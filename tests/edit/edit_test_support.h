@@ -1,0 +1,160 @@
+#pragma once
+// What the editing tests share: small part-file records built in code as the
+// reader would give them, the record a save and a read give back (both as the
+// format predicts it and through the real writer and reader), recorders for
+// the message boxes and the consistency reports, and a stand-in for the
+// Nodes and Elements pages' up-downs.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/message_box.h"
+#include "edit/edit_window.h"
+#include "model/model_services.h"
+#include "model/records.h"
+
+namespace wv::test {
+
+// A face as the reader makes it: the lists its type stores, each with its
+// spare entry; maps not given are 0.
+struct FaceSpec {
+  uint8_t type = kTypeTexturedPoly;
+  std::vector<uint8_t> nodes;
+  std::vector<uint8_t> xmap;
+  std::vector<uint8_t> ymap;
+  uint8_t action = 0;
+  uint8_t flag = 0;
+  uint8_t att1 = 0;
+  uint8_t att2 = 0;
+};
+Face3DZ MakeFace(const FaceSpec& spec);
+
+// A part file of `nodes` nodes (node k at X = 10 k, Y = -k, Z = 2 k, on the
+// fixed body) and one element per entry of faces, with planes that tell the
+// elements apart (Planes(e).D = 1000 + e), links e -> e + 1 at the front and
+// none at the back, the root on element 0, and every ID, Next and spare entry
+// as the reader gives them.
+Model3DZ MakeModel(int nodes, const std::vector<std::vector<Face3DZ>>& elements);
+
+// The record a save and a read give back, as the format says: the written
+// faces only (a NULL face among others is not written; an element of NULL
+// faces reads as one), each with the fields and lists its type stores, IDs
+// and Next bytes as read, the lists cut to their counts with zero spares,
+// packed element offsets and the placements the hardpoints give. The fields
+// that do not come from the file (Slot, FileName, PointUnit, TexID, Loaded)
+// are kept as they are.
+Model3DZ AsReadBack(const Model3DZ& rec);
+
+// Saves the record with the real writer into the folder, reads it back with
+// the real reader and answers the record read. Fails the test when the
+// writer refuses the record or the reader does not load it.
+Model3DZ SaveAndRead(const Model3DZ& rec, const std::string& folder);
+
+// Fails the test unless the record passes the consistency check and a save
+// and a read give back AsReadBack(rec).
+void ExpectSound(const Model3DZ& rec, const std::string& folder);
+
+// Keeps every box shown; a question gets the answer of `answer`.
+class MessageLog : public MessageSink {
+ public:
+  struct Box {
+    std::string text;
+    MsgButtons buttons;
+    MsgIcon icon;
+    std::string title;
+  };
+  MessageLog();
+  ~MessageLog() override;
+  MessageLog(const MessageLog&) = delete;
+  MessageLog& operator=(const MessageLog&) = delete;
+
+  MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override;
+  std::vector<std::string> Texts() const;
+
+  std::vector<Box> shown;
+  std::function<MsgAnswer()> answer = [] { return MsgAnswer::Yes; };
+
+ private:
+  MessageSink* previous_;
+};
+
+// Collects what the consistency check reports after an edit (debug builds).
+class CheckReports {
+ public:
+  CheckReports();
+  ~CheckReports();
+  CheckReports(const CheckReports&) = delete;
+  CheckReports& operator=(const CheckReports&) = delete;
+  static std::vector<std::string>& Reports();
+};
+
+// The up-downs the editing code steps and sets, with the ranges they have at
+// design time, and the change handlers of the Nodes page as they store: the
+// node selector's value selects a node, and the coordinate up-downs store
+// their value into that node of `record`. Every call is logged.
+class FakeEditWindow : public EditWindow {
+ public:
+  FakeEditWindow();
+  ~FakeEditWindow() override;
+  FakeEditWindow(const FakeEditWindow&) = delete;
+  FakeEditWindow& operator=(const FakeEditWindow&) = delete;
+
+  int32_t UpDownValue(EditUpDown which) const override;
+  void SetUpDownValue(EditUpDown which, int32_t value) override;
+  void SetUpDownMax(EditUpDown which, int32_t max) override;
+
+  // Shows node n of the record: the selector's value and the coordinates,
+  // as the Nodes page's filler sets them.
+  void ShowNode(int n);
+
+  struct Control {
+    int32_t value = 0;
+    int32_t min = 0;
+    int32_t max = 0;
+  };
+  std::map<EditUpDown, Control> controls;
+  Model3DZ* record = nullptr;
+  std::vector<std::string> calls;
+
+ private:
+  void Changed(EditUpDown which);
+  EditWindow* previous_;
+};
+
+const char* NameOf(EditUpDown which);
+
+// Answers true for every texture request, so that reading needs no GL.
+class NoTextures : public ModelServices {
+ public:
+  NoTextures();
+  ~NoTextures() override;
+  NoTextures(const NoTextures&) = delete;
+  NoTextures& operator=(const NoTextures&) = delete;
+  bool LoadGLTexture(const std::string&, int32_t&, int16_t) override { return true; }
+  float PointSizeGranularity() override { return 1; }
+
+ private:
+  ModelServices* previous_;
+};
+
+// A fresh folder per test, removed afterwards; the working folder, which
+// reading a part file changes, is put back.
+class EditTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  void ExpectSound(const Model3DZ& rec) const { test::ExpectSound(rec, folder_); }
+
+  std::string folder_;
+  std::string cwd_;
+  MessageLog messages_;
+  CheckReports reports_;
+  NoTextures textures_;
+};
+
+}  // namespace wv::test
