@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "base/failure.h"
 #include "base/files.h"
 #include "base/numeric.h"
+#include "model/app_globals.h"
 #include "model/mod_3dz_io.h"
 #include "model/record_check.h"
 
@@ -219,14 +221,47 @@ Model3DZ AsReadBack(const Model3DZ& rec) {
   return out;
 }
 
+Model3DZ Filled(Model3DZ m, long long room) {
+  Element3DZ& el = m.Elements(0);
+  const uint8_t node = el.Faces(0).NodeCount > 0 ? el.Faces(0).NodeIdx(0) : 0;
+  auto add = [&](uint8_t type, int corners) {
+    el.Faces(el.FaceCount) =
+        MakeFace({type, std::vector<uint8_t>(static_cast<size_t>(corners), node), {}, {}, 0, 0, 0, 0});
+    ++el.FaceCount;
+    el.Faces.Redim(el.FaceCount);
+  };
+  long long left = kMaxPartFileLength - EncodedLength(m) - room;
+  while (left > 769 + 260) {  // a textured face of 255 corners
+    add(kTypeTexturedPoly, 255);
+    left -= 769;
+  }
+  while (left > 260) {  // a coloured face takes 3 bytes and one per corner
+    add(kTypeColouredPoly, 255);
+    left -= 258;
+  }
+  if (left > 258) {
+    add(kTypeColouredPoly, 200);
+    left -= 203;
+  }
+  if (left >= 3) add(kTypeColouredPoly, static_cast<int>(left - 3));
+  m = AsReadBack(m);
+  EXPECT_EQ(kMaxPartFileLength - EncodedLength(m), room);
+  return m;
+}
+
 Model3DZ SaveAndRead(const Model3DZ& rec, const std::string& folder) {
   std::vector<uint8_t> bytes;
   if (!RunStep([&] { bytes = Encode_3DZ(rec); })) {
     ADD_FAILURE() << "the writer refuses the record";
     return {};
   }
+  // A plain write: the safe replacement's flush to the disk would cost more
+  // than the rest of a round trip.
   const std::string path = folder + "/ROUND.3DZ";
-  ReplaceFile(path, bytes);
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
   const auto cwd = std::filesystem::current_path();
   Model3DZ back = Load_3DZ(path, rec.Slot);
   std::filesystem::current_path(cwd);
@@ -354,9 +389,21 @@ void FakeEditWindow::Changed(EditUpDown which) {
 NoTextures::NoTextures() : previous_(SetModelServices(this)) {}
 NoTextures::~NoTextures() { SetModelServices(previous_); }
 
+namespace {
+// Every round trip writes and reads a file: a folder in memory, where the
+// system has one, keeps thousands of them quick.
+std::filesystem::path ScratchRoot() {
+  std::error_code ec;
+  const std::filesystem::path shm = "/dev/shm";
+  if (std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0) return shm;
+  return std::filesystem::temp_directory_path();
+}
+}  // namespace
+
 void EditTest::SetUp() {
+  ResetAppGlobals();
   cwd_ = std::filesystem::current_path().string();
-  folder_ = (std::filesystem::temp_directory_path() /
+  folder_ = (ScratchRoot() /
              ("wv_edit_" + std::to_string(::getpid()) + "_" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name()))
                 .string();
@@ -365,6 +412,7 @@ void EditTest::SetUp() {
 }
 
 void EditTest::TearDown() {
+  ResetAppGlobals();
   std::filesystem::current_path(cwd_);
   std::filesystem::remove_all(folder_);
   EXPECT_TRUE(CheckReports::Reports().empty()) << CheckReports::Reports().front();

@@ -50,6 +50,10 @@ Model3DZ MakeModel(int nodes, const std::vector<std::vector<Face3DZ>>& elements)
 // are kept as they are.
 Model3DZ AsReadBack(const Model3DZ& rec);
 
+// The record with coloured piggybacks on its first element's nodes that
+// fill the file to exactly `room` bytes below the most a file can hold.
+Model3DZ Filled(Model3DZ rec, long long room);
+
 // Saves the record with the real writer into the folder, reads it back with
 // the real reader and answers the record read. Fails the test when the
 // writer refuses the record or the reader does not load it.

@@ -67,33 +67,7 @@ Model3DZ NodesAtX(const std::vector<int16_t>& xs, std::vector<uint8_t> corners) 
 // A part file of three nodes whose one element's own face is a textured
 // triangle, with piggybacks that fill the file to within `room` bytes of the
 // most a file can hold.
-Model3DZ FilledModel(long long room) {
-  Model3DZ m = MakeModel(3, {{Poly({0, 1, 2})}});
-  Element3DZ& el = m.Elements(0);
-  auto add = [&](uint8_t type, int corners) {
-    el.Faces(el.FaceCount) = Poly(std::vector<uint8_t>(static_cast<size_t>(corners), 1), type);
-    el.Faces(el.FaceCount).ID = static_cast<int16_t>(el.FaceCount);
-    ++el.FaceCount;
-    el.Faces.Redim(el.FaceCount);
-  };
-  long long left = kMaxPartFileLength - EncodedLength(m) - room;
-  while (left > 769 + 260) {  // a textured face of 255 corners
-    add(kTypeTexturedPoly, 255);
-    left -= 769;
-  }
-  while (left > 260) {  // coloured faces take 3 bytes and one a corner
-    add(kTypeColouredPoly, 255);
-    left -= 258;
-  }
-  if (left > 258) {
-    add(kTypeColouredPoly, 200);
-    left -= 203;
-  }
-  if (left >= 3) add(kTypeColouredPoly, static_cast<int>(left - 3));
-  m = AsReadBack(m);
-  EXPECT_EQ(kMaxPartFileLength - EncodedLength(m), room);
-  return m;
-}
+Model3DZ FilledModel(long long room) { return test::Filled(MakeModel(3, {{Poly({0, 1, 2})}}), room); }
 
 // ---------------------------------------------------------------------------
 // Moving a face's nodes.
