@@ -284,9 +284,14 @@ class EditSequences : public test::EditTest {
     return true;
   }
 
-  // The seeds to run: the one named in WV_EDIT_SEED, or `count` from `first`.
+  // The seeds to run: the one named in WV_EDIT_SEED, or `count` from `first`
+  // (a quarter of them in an unoptimised build, which runs the sanitizers
+  // and the check after every edit; the optimised build runs them all).
   static std::vector<unsigned> Seeds(unsigned first, unsigned count) {
     if (const char* named = std::getenv("WV_EDIT_SEED")) return {static_cast<unsigned>(std::strtoul(named, nullptr, 10))};
+#ifndef NDEBUG
+    count = (count + 3) / 4;
+#endif
     std::vector<unsigned> seeds;
     for (unsigned k = 0; k < count; ++k) seeds.push_back(first + k);
     return seeds;
