@@ -480,6 +480,16 @@ Face3DZ CopyOfFace(const Face3DZ& src) {
   return copy;
 }
 
+// Whether a new face can take the ID and the file the bytes; says why not.
+bool CanAddFace(const Model3DZ& rec, int id, long long growth) {
+  const char* why = id > INT16_MAX ? kMsgFaceIDLimit
+                    : IDInUse(rec, id) ? kMsgFaceIDTaken
+                    : !FitsWith(rec, growth) ? kMsgFileFull
+                    : nullptr;
+  if (why) Refuse(why);
+  return !why;
+}
+
 }  // namespace
 
 bool Duplicate_Face(Model3DZ& record, bool toPB, int16_t Source) {
@@ -500,18 +510,7 @@ bool Duplicate_Face(Model3DZ& record, bool toPB, int16_t Source) {
       return false;
     }
     const int id = src.element * 100 + el.FaceCount;
-    if (id > INT16_MAX) {
-      Refuse(kMsgFaceIDLimit);
-      return false;
-    }
-    if (IDInUse(record, id)) {
-      Refuse(kMsgFaceIDTaken);
-      return false;
-    }
-    if (!FitsWith(record, length)) {
-      Refuse(kMsgFileFull);
-      return false;
-    }
+    if (!CanAddFace(record, id, length)) return false;
     const int16_t count = static_cast<int16_t>(el.FaceCount + 1);
     el.Faces.Redim(count);
     el.FaceCount = count;
@@ -527,20 +526,9 @@ bool Duplicate_Face(Model3DZ& record, bool toPB, int16_t Source) {
     Refuse(kMsgElementLimit);
     return false;
   }
-  const int id = d * 100;
-  if (id > INT16_MAX) {
-    Refuse(kMsgFaceIDLimit);
-    return false;
-  }
-  if (IDInUse(record, id)) {
-    Refuse(kMsgFaceIDTaken);
-    return false;
-  }
   // A plane, a link and an offset, the face and the element's end byte.
-  if (!FitsWith(record, 12 + 2 + 2 + length + 1)) {
-    Refuse(kMsgFileFull);
-    return false;
-  }
+  if (!CanAddFace(record, d * 100, 12 + 2 + 2 + length + 1)) return false;
+  const int id = d * 100;
   const Plane3DZ plane = record.Planes(src.element);
   record.Header.NumElements = static_cast<int16_t>(d + 1);
   record.Elements.Redim(d + 1);

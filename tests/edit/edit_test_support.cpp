@@ -64,17 +64,8 @@ Face3DZ StoredFace(const Face3DZ& face) {
   return out;
 }
 
-int PlacementSlot(uint8_t code) {
-  switch (code) {
-    case 25: return 1;
-    case 26: return 2;
-    case 27: return 3;
-    case 28: return 4;
-    case 29: return 5;
-    case 10: return 6;
-    default: return -1;
-  }
-}
+// The part slot each placing hardpoint code puts a connected file in.
+const std::map<uint8_t, int> kPlacingCodes{{25, 1}, {26, 2}, {27, 3}, {28, 4}, {29, 5}, {10, 6}};
 
 template <class T>
 VList<T> FirstEntries(const VList<T>& from, int count, int size) {
@@ -211,8 +202,9 @@ Model3DZ AsReadBack(const Model3DZ& rec) {
       face.ID = static_cast<int16_t>(e * 100 + static_cast<int>(j));
       face.Next = j + 1 < written.size() ? FirstByte(written[j + 1]) : 255;
       if (face.Type == kTypeHardpoint) {
-        const int slot = PlacementSlot(face.Att1);
-        if (slot > 0 && face.NodeIdx(0) <= out.Nodes.UBound()) out.SpecialPts(slot) = out.Nodes(face.NodeIdx(0));
+        const auto placed = kPlacingCodes.find(face.Att1);
+        if (placed != kPlacingCodes.end() && face.NodeIdx(0) <= out.Nodes.UBound())
+          out.SpecialPts(placed->second) = out.Nodes(face.NodeIdx(0));
       }
     }
     out.ElemOffset(e) = static_cast<int16_t>(pos);

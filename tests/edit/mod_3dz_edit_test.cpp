@@ -257,16 +257,30 @@ TEST_F(EditTest, NudgePastTheUpDownsRangeLeavesUpDownAndNode) {
 // Nodes 0 to 5, the faces use 0, 2, 3 and 5.
 Model3DZ SixNodesFourUsed() { return MakeModel(6, {{Poly({0, 2, 3})}, {Line(5, 2), Poly({3, 0, 5, 2})}}); }
 
-TEST_F(EditTest, DeleteUnusedNodesAsksThenClosesTheGapsAndRenumbersTheCorners) {
+TEST_F(EditTest, BothRemovalsAskFirstWithTheNumberOfUnusedNodes) {
+  struct Case {
+    bool zero;
+    const char* question;
+    const char* title;
+  };
+  for (const Case& c : {Case{false, "Do you want to delete all 2 unused nodes?", "Delete Nodes?"},
+                        Case{true, "Do you want to set all 2 unused nodes to ZERO?", "Zero Nodes?"}}) {
+    messages_.shown.clear();
+    Model3DZ m = SixNodesFourUsed();
+    ASSERT_TRUE(Remove_Unused_Nodes(m, c.zero));
+    ASSERT_EQ(messages_.shown.size(), 1u) << c.title;
+    EXPECT_EQ(messages_.shown[0].text, c.question);
+    EXPECT_EQ(messages_.shown[0].title, c.title);
+    EXPECT_EQ(messages_.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(messages_.shown[0].icon, MsgIcon::None);
+  }
+}
+
+TEST_F(EditTest, DeleteUnusedNodesClosesTheGapsAndRenumbersTheCorners) {
   Model3DZ m = SixNodesFourUsed();
   test::FakeEditWindow window;
   const Model3DZ before = m;
   ASSERT_TRUE(Remove_Unused_Nodes(m, false));
-  ASSERT_EQ(messages_.shown.size(), 1u);
-  EXPECT_EQ(messages_.shown[0].text, "Do you want to delete all 2 unused nodes?");
-  EXPECT_EQ(messages_.shown[0].title, "Delete Nodes?");
-  EXPECT_EQ(messages_.shown[0].buttons, MsgButtons::YesNo);
-  EXPECT_EQ(messages_.shown[0].icon, MsgIcon::None);
   EXPECT_EQ(m.Header.NumNodes, 4);
   EXPECT_EQ(m.Nodes.size(), 5u);
   const int former[] = {0, 2, 3, 5};
@@ -278,15 +292,11 @@ TEST_F(EditTest, DeleteUnusedNodesAsksThenClosesTheGapsAndRenumbersTheCorners) {
   ExpectSound(m);
 }
 
-TEST_F(EditTest, ZeroUnusedNodesAsksThenZeroesThemAndKeepsTheNumbers) {
+TEST_F(EditTest, ZeroUnusedNodesZeroesThemAndKeepsTheNumbers) {
   Model3DZ m = SixNodesFourUsed();
   test::FakeEditWindow window;
   const Model3DZ before = m;
   ASSERT_TRUE(Remove_Unused_Nodes(m, true));
-  ASSERT_EQ(messages_.shown.size(), 1u);
-  EXPECT_EQ(messages_.shown[0].text, "Do you want to set all 2 unused nodes to ZERO?");
-  EXPECT_EQ(messages_.shown[0].title, "Zero Nodes?");
-  EXPECT_EQ(messages_.shown[0].buttons, MsgButtons::YesNo);
   EXPECT_EQ(m.Header.NumNodes, 6);
   for (int k : {1, 4}) EXPECT_EQ(m.Nodes(k), (Node3DZ{0, 0, 0, 0})) << k;
   for (int k : {0, 2, 3, 5}) EXPECT_EQ(m.Nodes(k), before.Nodes(k)) << k;
