@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/registry.h"
-#include "app/settings.h"
+#include "desktop/registry.h"
+#include "desktop/settings.h"
 #include "base/message_box.h"
 #include "model/app_globals.h"
 #include "model/model.h"

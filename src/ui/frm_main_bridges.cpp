@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/settings.h"
+#include "desktop/settings.h"
 #include "base/failure.h"
 #include "model/main_window_hooks.h"
 #include "render/picture_holders.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/settings.h"
+#include "desktop/settings.h"
 #include "base/failure.h"
 #include "base/message_box.h"
 #include "base/text.h"

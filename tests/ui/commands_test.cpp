@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "desktop/settings.h"
 #include "app/startup.h"
 #include "model/app_globals.h"
 #include "model/mod_3dz_io.h"

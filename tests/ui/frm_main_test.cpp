@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "desktop/settings.h"
 #include "app/startup.h"
 #include "model/app_globals.h"
 #include "model/main_window_hooks.h"

@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "desktop/settings.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/xdg_paths.h"
+#include "desktop/xdg_paths.h"
 #include "base/failure.h"
 #include "base/files.h"
 #include "base/message_box.h"
