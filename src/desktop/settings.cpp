@@ -1,6 +1,5 @@
 #include "desktop/settings.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -20,32 +19,11 @@ namespace {
 
 RecentMenus* g_menus = nullptr;
 
-void SetDefaults() {
-  RecentFiles.fill(kNoRecent);
-  RecentProjects.fill(kNoRecent);
-  LineWeight = 1;
-  LineColour = {255, 255, 255, 0};
-  SkyColour = {178, 229, 255, 0};
-  IncrementalSave = true;
-}
-
 std::string_view Trimmed(std::string_view s) {
   size_t b = s.find_first_not_of(" \t");
   if (b == std::string_view::npos) return {};
   size_t e = s.find_last_not_of(" \t");
   return s.substr(b, e - b + 1);
-}
-
-// A number written out whole, as the boolean reading accepts it: "1", "-1",
-// "0.5", "2E3". Anything else in the text makes it no number.
-bool IsWholeNumber(std::string_view s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (std::string_view("0123456789+-.eE").find(c) == std::string_view::npos) return false;
-  std::string copy(s);
-  char* end = nullptr;
-  std::strtod(copy.c_str(), &end);
-  return end == copy.c_str() + copy.size();
 }
 
 // True or False in any letter case, or a number (0 is False). Any other value
@@ -54,7 +32,7 @@ std::optional<bool> ReadBoolean(std::string_view value) {
   std::string_view v = Trimmed(value);
   if (EqualsNoCase(v, "True")) return true;
   if (EqualsNoCase(v, "False")) return false;
-  if (IsWholeNumber(v)) return Val(v) != 0;
+  if (std::optional<double> number = WholeNumber(v)) return *number != 0;
   return std::nullopt;
 }
 
@@ -172,7 +150,7 @@ std::string MenuText(const std::string& name) {
 std::string ConfigFilePath() { return XdgHome("XDG_CONFIG_HOME", ".config") + "/wirevane/Wirevane.cfg"; }
 
 void Load_Config() {
-  SetDefaults();
+  SetSettingDefaults();
   std::string path = ConfigFilePath();
   std::error_code ec;
   std::optional<std::vector<uint8_t>> bytes;
