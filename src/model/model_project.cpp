@@ -3,7 +3,6 @@
 // aircraft's dimensions and free notes.
 
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -109,43 +108,12 @@ std::vector<std::string> SplitLines(const std::vector<uint8_t>& bytes) {
   return lines;
 }
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-// A dimension must be a whole number text: blanks around it, a sign, digits
-// with at most one decimal point and an optional exponent. Anything else (an
-// empty value, "abc", "12cm") makes the project file malformed.
+// A dimension must be a number as a whole; anything else (an empty value,
+// "abc", "12cm") makes the project file malformed.
 double NumberOf(std::string_view text) {
-  size_t begin = 0, end = text.size();
-  while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
-  while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  const std::string_view s = text.substr(begin, end - begin);
-  size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  bool digits = false;
-  while (i < s.size() && IsDigit(s[i])) ++i, digits = true;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && IsDigit(s[i])) ++i, digits = true;
-  }
-  if (digits && i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    bool exponentDigits = false;
-    while (i < s.size() && IsDigit(s[i])) ++i, exponentDigits = true;
-    if (!exponentDigits) digits = false;
-  }
-  if (!digits || i != s.size()) throw Failure("Type mismatch");
-  return Val(s);
-}
-
-void PushRecentProject(const std::string& name) {
-  // Exact comparison: the same file named in another letter case is pushed.
-  if (RecentProjects[0] == name) return;
-  RecentProjects[3] = RecentProjects[2];
-  RecentProjects[2] = RecentProjects[1];
-  RecentProjects[1] = RecentProjects[0];
-  RecentProjects[0] = name;
-  MainWindow().Update_Recent_Menus();
+  const std::optional<double> number = WholeNumber(text);
+  if (!number) throw Failure("Type mismatch");
+  return *number;
 }
 
 void AppendLine(std::string& text, std::string_view line) {
@@ -292,6 +260,7 @@ void model::LoadProject(const std::string& fileName) {
       RunStep([&] { window.DoEvents(); });
     }
   });
+  ReportPartFilesReadInPart();
   if (!wellFormed) {
     // What was read so far stays; the label keeps its progress text and the
     // rest of the load (recent list, caption, reset) does not run.
@@ -302,7 +271,7 @@ void model::LoadProject(const std::string& fileName) {
   RunStep([&] { window.SetCaption_lbl_help(helpCaption); });
   RunStep([&] { window.SetBold_lbl_help(false); });
   m_curr3dz = 0;
-  RunStep([&] { PushRecentProject(fileName); });
+  RunStep([&] { PushRecent(RecentProjects, fileName); });
   RunStep([&] { window.SetCaption(kCaptionPrefix + NameOf(Project.ProjectFile)); });
   ResetEditPanelAndStates(false);
 }

@@ -258,7 +258,14 @@ void frm_main_t::Form_Load() {
 void frm_main_t::Form_Unload(int16_t& Cancel) {
   if (TheModel().M_Type != kModelNone) {
     switch (MsgBox(kExitQuestion, MsgButtons::YesNoCancel, MsgIcon::None, kProgramTitle)) {
-      case MsgAnswer::Yes: mnu_f_saveall_Click(); break;
+      case MsgAnswer::Yes:
+        // The writer has told the user what failed; closing now would lose
+        // the work, so the window stays as after Cancel.
+        if (!SaveAll()) {
+          Cancel = 1;
+          return;
+        }
+        break;
       case MsgAnswer::Cancel: Cancel = 1; return;
       default: break;
     }

@@ -132,7 +132,8 @@ class frm_main_t : public Form, public EditPages {
   // shows, chooses the Pick tool and starts a fresh document.
   void Form_Load();
   // The closing step: offers to save a loaded model (Cancel = 1 keeps the
-  // window open), writes the settings and stops the render loop.
+  // window open, as does a save that failed), writes the settings and stops
+  // the render loop.
   void Form_Unload(int16_t& Cancel);
   // Lays the window out; runs on every change of size or window state.
   void Form_Resize();

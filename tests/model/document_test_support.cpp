@@ -195,7 +195,7 @@ void DocumentTest::TearDown() {
 
 std::string DocumentTest::WritePart(const std::string& bare, int16_t radius) {
   std::string p = Path(bare);
-  Save_3DZ(MakeRecord(radius), p);
+  EXPECT_TRUE(Save_3DZ(MakeRecord(radius), p)) << p;
   EXPECT_TRUE(fs::is_regular_file(p)) << p;
   messages_.shown.clear();
   return p;
