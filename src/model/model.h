@@ -94,10 +94,6 @@ class model {
   // has said so).
   bool Save(const std::string& fileName);
 
-  // Drawing; these live in the render library (src/render/model_draw.cpp).
-  void Draw();
-  void Draw_3Views();
-
   // The record of a part slot, for the drawing, picking and editing code.
   // Throws Failure for a slot that does not exist.
   Model3DZ& Slot3DZ(int slot);

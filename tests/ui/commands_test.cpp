@@ -855,6 +855,29 @@ TEST_F(CommandsTest, LoadingAFileThatCannotBeOpenedSaysSoAndKeepsTheRecentList) 
   EXPECT_FALSE(TheModel().Check3DZ(0));
 }
 
+TEST_F(CommandsTest, AllZeroSplittingPlanesShowOneBoxWhenTheSequenceIsShown) {
+  SampleAircraft sample = MakeSampleAircraft();
+  for (Plane3DZ& plane : sample.main.Planes) plane = Plane3DZ{};
+  ASSERT_TRUE(Save_3DZ(sample.main, (folder_ / "ZEROS.3DZ").string()));
+  dialog_.answers.push_back((folder_ / "ZEROS.3DZ").string());
+  W().mnu_f_load->Click();
+  ASSERT_TRUE(TheModel().Check3DZ(0));
+  sink_.Clear();
+
+  W().tlb_main->ClickButton("RS");
+  ASSERT_TRUE(W().mnu_v_rs->Checked());
+  for (int frame = 0; frame < 5; ++frame) Render_Frame();
+  ASSERT_EQ(sink_.Shown().size(), 1u);
+  EXPECT_EQ(sink_.Shown()[0].text, "Invalid Splitting Plane");
+
+  // Off and on again: still the same document, no further box.
+  W().tlb_main->ClickButton("RS");
+  W().tlb_main->ClickButton("RS");
+  for (int frame = 0; frame < 5; ++frame) Render_Frame();
+  EXPECT_EQ(sink_.Shown().size(), 1u);
+  W().tlb_main->ClickButton("RS");
+}
+
 // ---------------------------------------------------------------------------
 // Saving.
 
