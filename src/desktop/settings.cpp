@@ -1,5 +1,7 @@
 #include "desktop/settings.h"
 
+#include <utility>
+
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -173,11 +175,7 @@ void Save_Config() {
   RunStep([&path] { ReplaceFile(path, ConfigText()); });
 }
 
-RecentMenus* SetRecentMenus(RecentMenus* menus) {
-  RecentMenus* old = g_menus;
-  g_menus = menus;
-  return old;
-}
+RecentMenus* SetRecentMenus(RecentMenus* menus) { return std::exchange(g_menus, menus); }
 
 std::string RecentCaption(int index, const std::string& path) {
   std::optional<std::string> found = FindFile(path);

@@ -79,6 +79,12 @@ std::string IncrementText(long long k) {
 
 }  // namespace
 
+void FillSlotList(const std::vector<std::string>& rows) {
+  ComboBoxFace& list = MainWindow().Panel().cbo_1_3dz();
+  list.Clear();
+  for (const std::string& row : rows) list.AddItem(row);
+}
+
 // ---------------------------------------------------------------------------
 // The one document.
 
@@ -123,7 +129,7 @@ std::string model::LoadConnectedFiles(std::string name) {
       }
       name = WithEnding(name, "H.3DZ");
     });
-    RunStep([&] { MainWindow().SetComboRows_cbo_1_3dz(kTmodSlotRows); });
+    RunStep([&] { FillSlotList(kTmodSlotRows); });
   } else if (start.substr(0, 1) == "P") {
     RunStep([&] {
       if (!FifthFromEndIs(name, 'F')) return;
@@ -134,7 +140,7 @@ std::string model::LoadConnectedFiles(std::string name) {
       }
       name = WithEnding(name, "F.3DZ");
     });
-    RunStep([&] { MainWindow().SetComboRows_cbo_1_3dz(kMainSlotRows); });
+    RunStep([&] { FillSlotList(kMainSlotRows); });
   }
   return name;
 }
@@ -216,26 +222,35 @@ void model::SetCaptionFromSlot() {
 
 void model::ResetEditPanelAndStates(bool setUpDowns) {
   MainWindowHooks& window = MainWindow();
-  RunStep([&] { window.SelectTab_Tab_Edit(1); });
-  RunStep([&] { window.BringToFront_fra_edit(1); });
-  RunStep([&] { window.SetComboRow_cbo_1_3dz(0); });
-  RunStep([&] { window.SetCheck_chk_this3dz(false); });
+  EditPanel& panel = window.Panel();
+  RunStep([&] {
+    // Choosing the tab that is already selected changes nothing in the strip,
+    // but its page must still be brought up as a click on it brings it up.
+    TabStripFace& tabs = panel.Tab_Edit();
+    if (tabs.SelectedItem() == kTabModelInfo)
+      window.Tab_Edit_Click();
+    else
+      tabs.SetSelectedItem(kTabModelInfo);
+  });
+  RunStep([&] { panel.fra_edit(kTabModelInfo).BringToFront(); });
+  RunStep([&] { panel.cbo_1_3dz().SetListIndex(0); });
+  RunStep([&] { panel.chk_this3dz().SetValue(0); });
   m_curr3dz = 0;
   ModifyAxis = kAxisX;
   // Keep the axis menu and toolbar button in step with the axis.
   RunStep([&] { window.mnu_m_a_x_Click(); });
   if (setUpDowns) {
-    for (const char* updown : {"upd_3_pb", "upd_3_elem", "upd_4_node", "upd_2_part"})
-      RunStep([&] { window.SetUpDown(updown, 0); });
+    for (UpDownFace* updown : {&panel.upd_3_pb(), &panel.upd_3_elem(), &panel.upd_4_node(), &panel.upd_2_part()})
+      RunStep([&] { updown->SetValue(0); });
   }
   RunStep([&] { window.mnu_v_persp_Click(); });
   m_currelem = -1;
   m_pilot = 0;
-  RunStep([&] { window.SetToolbarButtonImage("Pilot", "PilotAlive"); });
+  RunStep([&] { window.SetStateButtonImage(StateButton::Pilot, "PilotAlive"); });
   m_lg = 1;
-  RunStep([&] { window.SetToolbarButtonImage("LG", "LGDown"); });
+  RunStep([&] { window.SetStateButtonImage(StateButton::LG, "LGDown"); });
   m_wing = 0;
-  RunStep([&] { window.SetToolbarButtonImage("Wing", "WingOK"); });
+  RunStep([&] { window.SetStateButtonImage(StateButton::Wing, "WingOK"); });
 }
 
 // ---------------------------------------------------------------------------

@@ -32,6 +32,9 @@ inline const std::vector<std::string> kMainSlotRows{"MAIN MODEL (F)", "A.3DZ", "
                                                     "E.3DZ", "G.3DZ", "P.3DZ"};
 inline const std::vector<std::string> kTmodSlotRows{"MAIN MODEL (H)", "S.3DZ", "L.3DZ", "D.3DZ"};
 
+// Replaces every row of the main window's slot list cbo_1_3dz with these.
+void FillSlotList(const std::vector<std::string>& rows);
+
 class model {
  public:
   // Every object gets a generation number of its own, never given again in

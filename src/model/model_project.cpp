@@ -136,7 +136,7 @@ void model::SaveProject() {
   std::string text;
   if (Project.FileType == 1) {
     int rows = 0;
-    RunStep([&] { rows = MainWindow().ListCount_cbo_1_3dz(); });
+    RunStep([&] { rows = MainWindow().Panel().cbo_1_3dz().ListCount(); });
     AppendLine(text, rows == kTmodRowCount ? "Type=3DZ TMOD" : "Type=3DZ");
   }
   // The part names come from the slots, so that a part saved under a new
@@ -184,13 +184,14 @@ void model::LoadProject(const std::string& fileName) {
   ClearSlots();
 
   MainWindowHooks& window = MainWindow();
+  LabelFace& help = window.Panel().lbl_help();
   std::string helpCaption;
-  RunStep([&] { helpCaption = window.Caption_lbl_help(); });
-  RunStep([&] { window.SetBold_lbl_help(true); });
+  RunStep([&] { helpCaption = help.Caption(); });
+  RunStep([&] { help.SetBold(true); });
   Project.ProjectFile = fileName;
 
   const std::vector<std::string> lines = SplitLines(*bytes);
-  auto showProgress = [&](const char* text) { RunStep([&] { window.SetCaption_lbl_help(text); }); };
+  auto showProgress = [&](const char* text) { RunStep([&] { help.SetCaption(text); }); };
 
   // One line of the file; the Notes line takes every line after it, so it
   // moves the index to the end.
@@ -207,9 +208,9 @@ void model::LoadProject(const std::string& fileName) {
       if (value.compare(0, 3, "3DZ") == 0) {
         Project.FileType = 1;
         M_Type = kModel3DZ;
-        RunStep([&] { window.SetComboRows_cbo_1_3dz(kMainSlotRows); });
+        RunStep([&] { FillSlotList(kMainSlotRows); });
       }
-      if (RightOf(value, 4) == "TMOD") RunStep([&] { window.SetComboRows_cbo_1_3dz(kTmodSlotRows); });
+      if (RightOf(value, 4) == "TMOD") RunStep([&] { FillSlotList(kTmodSlotRows); });
       return;
     }
     for (const PartKey& part : kPartKeys) {
@@ -268,8 +269,8 @@ void model::LoadProject(const std::string& fileName) {
     return;
   }
 
-  RunStep([&] { window.SetCaption_lbl_help(helpCaption); });
-  RunStep([&] { window.SetBold_lbl_help(false); });
+  RunStep([&] { help.SetCaption(helpCaption); });
+  RunStep([&] { help.SetBold(false); });
   m_curr3dz = 0;
   RunStep([&] { PushRecent(RecentProjects, fileName); });
   RunStep([&] { window.SetCaption(kCaptionPrefix + NameOf(Project.ProjectFile)); });

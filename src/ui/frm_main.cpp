@@ -242,8 +242,6 @@ void frm_main_t::showEvent(QShowEvent* e) {
   }
 }
 
-const QImage& frm_main_t::TexturePicture(int slot) const { return Texture(slot).Picture(); }
-
 // ---------------------------------------------------------------------------
 // Loading and closing.
 

@@ -14,7 +14,6 @@
 // lists (RecentMenus) talk to; it installs those bridges when it is made and
 // takes them out when it goes.
 
-#include <QImage>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -142,10 +141,6 @@ class frm_main_t : public Form, public EditPages {
   // Brings the selected tab's page to the front, sizes the panel around it,
   // fills it and records the tab in SelectionType.
   void Tab_Edit_Click();
-
-  // The picture of a holder, as the texture loader and the texture window
-  // read it; empty while the holder holds none.
-  const QImage& TexturePicture(int slot) const;
 
   // The menu and toolbar commands and their binding.
 #include "ui/frm_main_commands.inc"

@@ -39,12 +39,6 @@ const char* const kQuestion = "Load this model AND connected models?";
 
 class ModelDocument : public test::DocumentTest {
  protected:
-  void SetUp() override {
-    DocumentTest::SetUp();
-    // The call lists here check the rows on their own.
-    window_.refillCallNamesFirstRow = false;
-  }
-
   int16_t RadiusIn(const std::string& path) {
     Model3DZ r = Load_3DZ(path, 0);
     fs::current_path(oldCwd_);
@@ -170,7 +164,7 @@ TEST_P(NoQuestion, ReadsOnlyTheFileAndPushesItsName) {
   if (c.rows) {
     EXPECT_EQ(window_.rows, *c.rows);
   } else {
-    EXPECT_EQ(window_.Count("SetComboRows_cbo_1_3dz"), 0);
+    EXPECT_EQ(window_.Count("cbo_1_3dz.Clear"), 0);
   }
 }
 
@@ -415,27 +409,38 @@ TEST_F(ModelDocument, ResetAfterALoadRunsInItsOrder) {
 
   m.Load(Path("P51F.3DZ"));
 
-  const std::vector<std::string> expected{
-      "SetComboRows_cbo_1_3dz",
-      "Update_Recent_Menus",
-      "SetCaption(Wirevane - P51F.3DZ)",
-      "SelectTab_Tab_Edit(1)",
-      "BringToFront_fra_edit(1)",
-      "SetComboRow_cbo_1_3dz(0)",
-      "SetCheck_chk_this3dz(0)",
-      "mnu_m_a_x_Click",
-      "SetUpDown(upd_3_pb,0)",
-      "SetUpDown(upd_3_elem,0)",
-      "SetUpDown(upd_4_node,0)",
-      "SetUpDown(upd_2_part,0)",
-      "mnu_v_persp_Click",
-      "SetToolbarButtonImage(Pilot,PilotAlive)",
-      "SetToolbarButtonImage(LG,LGDown)",
-      "SetToolbarButtonImage(Wing,WingOK)",
-  };
+  std::vector<std::string> expected = test::SlotListRefill(kMainRows);
+  for (const char* call : {
+           "Update_Recent_Menus",
+           "SetCaption(Wirevane - P51F.3DZ)",
+           "Tab_Edit_Click",
+           "fra_edit(1).BringToFront",
+           "cbo_1_3dz.SetListIndex(0)",
+           "chk_this3dz.SetValue(0)",
+           "mnu_m_a_x_Click",
+           "upd_3_pb.SetValue(0)",
+           "upd_3_elem.SetValue(0)",
+           "upd_4_node.SetValue(0)",
+           "upd_2_part.SetValue(0)",
+           "mnu_v_persp_Click",
+           "SetStateButtonImage(Pilot,PilotAlive)",
+           "SetStateButtonImage(LG,LGDown)",
+           "SetStateButtonImage(Wing,WingOK)",
+       })
+    expected.push_back(call);
   EXPECT_EQ(window_.calls, expected);
   EXPECT_EQ(window_.perspectiveOf, &m);
   ExpectStateAfterReset(m);
+}
+
+TEST_F(ModelDocument, TheFirstTabIsChosenWhenAnotherShows) {
+  WritePart("P51F.3DZ", 10);
+  messages_.answer = MsgAnswer::No;
+  window_.selectedTab = 3;
+  LoadFresh(Path("P51F.3DZ"));
+  EXPECT_EQ(window_.Count("Tab_Edit.SetSelectedItem(1)"), 1);
+  EXPECT_EQ(window_.Count("Tab_Edit_Click"), 0);
+  EXPECT_EQ(window_.selectedTab, 1);
 }
 
 TEST_F(ModelDocument, ARefusedControlIsSkippedAndTheResetGoesOn) {
@@ -445,8 +450,9 @@ TEST_F(ModelDocument, ARefusedControlIsSkippedAndTheResetGoesOn) {
 
   model& m = LoadFresh(Path("P51F.3DZ"));
 
-  EXPECT_EQ(window_.Count("SetUpDown(upd_4_node,0)"), 1);
-  EXPECT_EQ(window_.Count("SetUpDown(upd_2_part,0)"), 1);
+  EXPECT_EQ(window_.Count("upd_3_pb.SetValue(0)"), 1);
+  EXPECT_EQ(window_.Count("upd_4_node.SetValue(0)"), 1);
+  EXPECT_EQ(window_.Count("upd_2_part.SetValue(0)"), 1);
   EXPECT_EQ(window_.Count("mnu_v_persp_Click"), 1);
   EXPECT_EQ(m.m_currelem, -1);
   EXPECT_EQ(m.m_wing, 0);
