@@ -82,10 +82,11 @@ class ComboBoxFace : public ControlFace {
   ~ComboBoxFace() = default;
 };
 
-class UpDownFace : public ControlFace {
+// An up-down and a scroll bar: a 32-bit value within Min .. Max.
+class RangeFace : public ControlFace {
  public:
   virtual int32_t Value() const = 0;
-  // Raises the up-down's change event only when the value really changes; a
+  // Raises the control's change event only when the value really changes; a
   // value outside Min .. Max is refused and changes nothing.
   virtual void SetValue(int32_t value) = 0;
   virtual int32_t Min() const = 0;
@@ -96,20 +97,15 @@ class UpDownFace : public ControlFace {
   virtual void SetMax(int32_t value) = 0;
 
  protected:
+  ~RangeFace() = default;
+};
+
+class UpDownFace : public RangeFace {
+ protected:
   ~UpDownFace() = default;
 };
 
-class ScrollBarFace : public ControlFace {
- public:
-  virtual int32_t Value() const = 0;
-  // Raises the bar's change event when the value changes; a value outside
-  // Min .. Max is refused.
-  virtual void SetValue(int32_t value) = 0;
-  virtual int32_t Min() const = 0;
-  virtual int32_t Max() const = 0;
-  virtual void SetMin(int32_t value) = 0;
-  virtual void SetMax(int32_t value) = 0;
-
+class ScrollBarFace : public RangeFace {
  protected:
   ~ScrollBarFace() = default;
 };

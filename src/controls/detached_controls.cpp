@@ -42,7 +42,6 @@ class DetachedComboBoxImpl : public Detached<ComboBoxFace> {
   void AddItem(const std::string&) override {}
 };
 
-// An up-down and a scroll bar have the same members.
 template <class Face>
 class DetachedRange : public Detached<Face> {
  public:

@@ -44,7 +44,7 @@ class UpDown : public QWidget, public UpDownFace {
 
   // One click on an arrow, as the user's. When the buddy holds an integer
   // within the range (the user may have typed there) the step starts from it,
-  // as the platform's spin control reads its buddy; otherwise from Value. The
+  // so the arrows go on from what the box shows; otherwise from Value. The
   // value stops at the ends of the range.
   void StepUp();
   void StepDown();

@@ -350,8 +350,8 @@ void frm_main_t::Tab_Edit_Click() {
   Pic_Edit->resize(Tab_Edit->width() + cmd_showhide->width() - 1, Pic_Edit->height());
   Form_Resize();
 
-  // Step 6, filling the page from the document (model.WriteInfo), comes with
-  // the page binding; until then a tab switch leaves the page as it is.
+  // The page is not filled from the document yet (that comes with
+  // model.WriteInfo): a tab switch leaves its controls as they are.
   SelectionType = static_cast<int16_t>(t);
 
   if (t == kTabNodes) {
