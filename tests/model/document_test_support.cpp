@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/failure.h"
+#include "base/files.h"
 #include "model/app_globals.h"
 #include "model/mod_3dz_io.h"
 #include "model/model.h"
@@ -300,6 +301,13 @@ Model3DZ MakeRecord(int16_t radius) {
   f.Att1 = 7;
   f.Next = 255;
   return r;
+}
+
+void WritePartReadInPart(const std::string& path) {
+  std::vector<uint8_t> bytes = Encode_3DZ(MakeRecord(5));
+  bytes[20] = 0xFB;  // NumElements -5
+  bytes[21] = 0xFF;
+  ReplaceFile(path, bytes);
 }
 
 // ---------------------------------------------------------------------------

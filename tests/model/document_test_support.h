@@ -130,6 +130,10 @@ class RecordingServices : public ModelServices {
 // files apart.
 Model3DZ MakeRecord(int16_t radius);
 
+// Writes a part file whose element count is below -1: its lists cannot be
+// sized, so it is not read whole, and the reader says nothing about it.
+void WritePartReadInPart(const std::string& path);
+
 // A fresh folder, the globals and Project at their defaults, the recorders
 // installed and a fresh TheModel; all of it undone afterwards.
 class DocumentTest : public ::testing::Test {

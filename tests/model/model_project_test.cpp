@@ -649,6 +649,21 @@ TEST_F(ProjectFiles, LoadEndsWithRecentPushCaptionAndTheReset) {
   ExpectStateAfterReset(m);
 }
 
+TEST_F(ProjectFiles, PartFilesReadInPartGetOneNotice) {
+  WritePart("P51F.3DZ", 10);
+  test::WritePartReadInPart(Path("P51A.3DZ"));
+  test::WritePartReadInPart(Path("P51B.3DZ"));
+  const std::string project = WriteText("p.3vw", "Type=3DZ\r\nF=" + Path("P51F.3DZ") + "\r\nA=" +
+                                                     Path("P51A.3DZ") + "\r\nB=" + Path("P51B.3DZ") + "\r\n");
+  model& m = LoadProject(project);
+  EXPECT_TRUE(m.Check3DZ(0));
+  EXPECT_FALSE(m.Check3DZ(1));
+  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"Could not read all of these files:\r\n" +
+                                                          Path("P51A.3DZ") + "\r\n" + Path("P51B.3DZ")}));
+  // The load went on to its end.
+  EXPECT_EQ(RecentProjects[0], project);
+}
+
 TEST_F(ProjectFiles, RecentProjectsArePushedOnlyWhenEntryZeroDiffers) {
   const std::string project = WriteText("p.3vw", "Span=1\r\n");
   RecentProjects = {project, "b", "c", "d", "NONE"};

@@ -298,18 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnopenableCase{"MissingWithoutSlots", "X.3DB", nullptr}),
     [](const ::testing::TestParamInfo<UnopenableCase>& info) { return std::string(info.param.name); });
 
-// A part file whose element count is below -1: its lists cannot be sized, so
-// it is not read whole, and the reader says nothing about it.
-void WriteBrokenPart(const std::string& path) {
-  Model3DZ r = test::MakeRecord(5);
-  std::vector<uint8_t> bytes = Encode_3DZ(r);
-  bytes[20] = 0xFB;  // NumElements -5
-  bytes[21] = 0xFF;
-  ReplaceFile(path, bytes);
-}
-
 TEST_F(ModelDocument, APartFileReadInPartGetsOneNoticeNamingIt) {
-  WriteBrokenPart(Path("WING.3DZ"));
+  test::WritePartReadInPart(Path("WING.3DZ"));
 
   model& m = LoadFresh(Path("WING.3DZ"));
 
@@ -322,8 +312,8 @@ TEST_F(ModelDocument, APartFileReadInPartGetsOneNoticeNamingIt) {
 
 TEST_F(ModelDocument, PartFilesOfASetReadInPartShareOneNotice) {
   WritePart("P51F.3DZ", 10);
-  WriteBrokenPart(Path("P51A.3DZ"));
-  WriteBrokenPart(Path("P51G.3DZ"));
+  test::WritePartReadInPart(Path("P51A.3DZ"));
+  test::WritePartReadInPart(Path("P51G.3DZ"));
   messages_.answer = MsgAnswer::Yes;
 
   LoadFresh(Path("P51F.3DZ"));
