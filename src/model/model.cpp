@@ -162,7 +162,8 @@ void model::Load(const std::string& fileName) {
     });
     name = LoadConnectedFiles(std::move(name));
     m_curr3dz = 0;
-    ReportPartFilesReadInPart();
+    // A main file that could not be opened has been named already.
+    ReportPartFilesReadInPart(opened ? 0 : 1);
   } else if (kind == "3DB") {
     M_Type = kModel3DB;
     m_3dz.Clear();
@@ -177,10 +178,12 @@ void model::Load(const std::string& fileName) {
   ResetEditPanelAndStates(true);
 }
 
-void model::ReportPartFilesReadInPart() const {
+void model::ReportPartFilesReadInPart(int firstSlot) const {
   std::vector<std::string> names;
-  for (const Model3DZ& record : m_3dz)
+  for (int slot = firstSlot; slot < SlotCount(); ++slot) {
+    const Model3DZ& record = m_3dz(slot);
     if (!record.Loaded && !record.FileName.empty() && !ReaderReported(record)) names.push_back(record.FileName);
+  }
   if (names.empty()) return;
   std::string text;
   if (names.size() == 1) {

@@ -115,9 +115,9 @@ class model {
   // reuses them.
   void SetCaptionFromSlot();
   void ResetEditPanelAndStates(bool setUpDowns);
-  // One notice naming the part files of the slots that were read only in
-  // part without a message of the reader's own.
-  void ReportPartFilesReadInPart() const;
+  // One notice naming the part files of the slots from firstSlot on that were
+  // read only in part without a message of the reader's own.
+  void ReportPartFilesReadInPart(int firstSlot = 0) const;
 
   uint64_t generation_;
   VList<Model3DZ> m_3dz;
