@@ -10,7 +10,7 @@
 #include "base/message_box.h"
 #include "base/numeric.h"
 #include "base/text.h"
-#include "edit/edit_window.h"
+#include "model/main_window_hooks.h"
 #include "model/record_check.h"
 
 namespace wv {
@@ -157,18 +157,16 @@ bool Move_Element_Nodes(Model3DZ& record, int16_t element, int32_t Axis, int16_t
 }
 
 bool Nudge_Node_UpDown(Model3DZ& record, int16_t, int32_t Axis, int16_t dist) {
-  EditUpDown updown;
-  switch (Axis) {
-    case 30000: updown = EditUpDown::upd_4_x; break;
-    case 30001: updown = EditUpDown::upd_4_y; break;
-    case 30002: updown = EditUpDown::upd_4_z; break;
-    default: return false;
-  }
-  EditWindow& window = GetEditWindow();
-  const long long value = static_cast<long long>(window.UpDownValue(updown)) + dist;
-  if (value < INT32_MIN || value > INT32_MAX) return false;
-  // The up-down refuses a value outside its range and then changes nothing.
-  const bool stepped = RunStep([&] { window.SetUpDownValue(updown, static_cast<int32_t>(value)); });
+  EditPanel& panel = MainWindow().Panel();
+  UpDownFace* updown = Axis == 30000   ? &panel.upd_4_x()
+                       : Axis == 30001 ? &panel.upd_4_y()
+                       : Axis == 30002 ? &panel.upd_4_z()
+                                       : nullptr;
+  if (!updown) return false;
+  const long long value = static_cast<long long>(updown->Value()) + dist;
+  if (value < std::min(updown->Min(), updown->Max()) || value > std::max(updown->Min(), updown->Max())) return false;
+  // The up-down's change handler stores the value into the node.
+  const bool stepped = RunStep([&] { updown->SetValue(static_cast<int32_t>(value)); });
   if (stepped) CheckAfterEdit(record, "Nudge_Node_UpDown");
   return stepped;
 }
@@ -232,9 +230,10 @@ bool Append_Node(Model3DZ& record) {
   // The entry that was the spare may still hold a node that a deletion left.
   record.Nodes(count - 1) = Node3DZ{};
   CheckAfterEdit(record, "Append_Node");
-  EditWindow& window = GetEditWindow();
-  RunStep([&] { window.SetUpDownMax(EditUpDown::upd_4_node, count - 1); });
-  RunStep([&] { window.SetUpDownValue(EditUpDown::upd_4_node, count - 1); });
+  // Setting the value selects the node and shows it.
+  UpDownFace& selector = MainWindow().Panel().upd_4_node();
+  RunStep([&] { selector.SetMax(count - 1); });
+  RunStep([&] { selector.SetValue(count - 1); });
   return true;
 }
 
@@ -296,7 +295,7 @@ bool Remove_Unused_Nodes(Model3DZ& record, bool zero) {
     return true;
   });
   CheckAfterEdit(record, "Remove_Unused_Nodes");
-  RunStep([&] { GetEditWindow().SetUpDownMax(EditUpDown::upd_4_node, kept - 1); });
+  RunStep([&] { MainWindow().Panel().upd_4_node().SetMax(kept - 1); });
   return true;
 }
 

@@ -81,7 +81,8 @@ bool Move_Element_Nodes(Model3DZ& record, int16_t element, int32_t Axis, int16_t
 // Steps the Nodes page's up-down of the axis (upd_4_x, upd_4_y, upd_4_z) by
 // dist; its change handler stores the value into the node that the page
 // shows. The node argument is not consulted. Refused, with the up-down left
-// as it is, when the sum leaves the up-down's range.
+// as it is, when the sum leaves the up-down's range (and so while no window
+// is installed, whose stand-in up-downs hold 0 to 0).
 bool Nudge_Node_UpDown(Model3DZ& record, int16_t node, int32_t Axis, int16_t dist);
 
 // ---- moving and scaling the whole part (the Centre Mover page) ----

@@ -312,68 +312,44 @@ std::vector<std::string>& CheckReports::Reports() {
 
 // ---------------------------------------------------------------------------
 
-const char* NameOf(EditUpDown which) {
-  switch (which) {
-    case EditUpDown::upd_3_elem: return "upd_3_elem";
-    case EditUpDown::upd_3_pb: return "upd_3_pb";
-    case EditUpDown::upd_4_node: return "upd_4_node";
-    case EditUpDown::upd_4_x: return "upd_4_x";
-    case EditUpDown::upd_4_y: return "upd_4_y";
-    case EditUpDown::upd_4_z: return "upd_4_z";
-  }
-  return "?";
+void FakeUpDown::SetValue(int32_t value) {
+  calls_.push_back("value " + name_ + " " + std::to_string(value));
+  if (value < std::min(min_, max_) || value > std::max(min_, max_)) throw Failure("Invalid property value");
+  if (value_ == value) return;
+  value_ = value;
+  if (onChange) onChange();
 }
 
-FakeEditWindow::FakeEditWindow() : previous_(SetEditWindow(this)) {
-  controls[EditUpDown::upd_3_elem] = {0, 0, 0};
-  controls[EditUpDown::upd_3_pb] = {0, 0, 0};
-  controls[EditUpDown::upd_4_node] = {0, 0, 0};
-  for (EditUpDown c : {EditUpDown::upd_4_x, EditUpDown::upd_4_y, EditUpDown::upd_4_z}) controls[c] = {0, -32767, 32767};
-}
-
-FakeEditWindow::~FakeEditWindow() { SetEditWindow(previous_); }
-
-int32_t FakeEditWindow::UpDownValue(EditUpDown which) const { return controls.at(which).value; }
-
-void FakeEditWindow::SetUpDownValue(EditUpDown which, int32_t value) {
-  calls.push_back(std::string("value ") + NameOf(which) + " " + std::to_string(value));
-  Control& c = controls.at(which);
-  if (value < std::min(c.min, c.max) || value > std::max(c.min, c.max)) throw Failure("Invalid property value");
-  if (c.value == value) return;
-  c.value = value;
-  Changed(which);
-}
-
-void FakeEditWindow::SetUpDownMax(EditUpDown which, int32_t max) {
-  calls.push_back(std::string("max ") + NameOf(which) + " " + std::to_string(max));
-  Control& c = controls.at(which);
-  c.max = max;
-  if (c.value > max && max >= c.min) {
-    c.value = max;
-    Changed(which);
+void FakeUpDown::SetMax(int32_t value) {
+  calls_.push_back("max " + name_ + " " + std::to_string(value));
+  max_ = value;
+  if (value_ > max_ && max_ >= min_) {
+    value_ = max_;
+    if (onChange) onChange();
   }
 }
+
+FakeEditWindow::FakeEditWindow() : previous_(SetMainWindowHooks(this)) {
+  upd_4_node.onChange = [this] { ShowNode(upd_4_node.Value()); };
+  auto store = [this](FakeUpDown& updown, int16_t Node3DZ::*coord) {
+    updown.onChange = [this, &updown, coord] {
+      if (record) record->Nodes(upd_4_node.Value()).*coord = ToInt16(updown.Value());
+    };
+  };
+  store(upd_4_x, &Node3DZ::X);
+  store(upd_4_y, &Node3DZ::Y);
+  store(upd_4_z, &Node3DZ::Z);
+}
+
+FakeEditWindow::~FakeEditWindow() { SetMainWindowHooks(previous_); }
 
 void FakeEditWindow::ShowNode(int n) {
-  controls[EditUpDown::upd_4_node].value = n;
+  upd_4_node.Show(n);
   if (!record || n < 0 || n > record->Nodes.UBound()) return;
   const Node3DZ& node = record->Nodes(n);
-  controls[EditUpDown::upd_4_x].value = node.X;
-  controls[EditUpDown::upd_4_y].value = node.Y;
-  controls[EditUpDown::upd_4_z].value = node.Z;
-}
-
-void FakeEditWindow::Changed(EditUpDown which) {
-  if (!record) return;
-  const int node = controls[EditUpDown::upd_4_node].value;
-  const int32_t value = controls[which].value;
-  switch (which) {
-    case EditUpDown::upd_4_node: ShowNode(node); break;
-    case EditUpDown::upd_4_x: record->Nodes(node).X = ToInt16(value); break;
-    case EditUpDown::upd_4_y: record->Nodes(node).Y = ToInt16(value); break;
-    case EditUpDown::upd_4_z: record->Nodes(node).Z = ToInt16(value); break;
-    default: break;
-  }
+  upd_4_x.Show(node.X);
+  upd_4_y.Show(node.Y);
+  upd_4_z.Show(node.Z);
 }
 
 // ---------------------------------------------------------------------------

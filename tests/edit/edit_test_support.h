@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "base/message_box.h"
-#include "edit/edit_window.h"
+#include "model/main_window_hooks.h"
 #include "model/model_services.h"
 #include "model/records.h"
 
@@ -97,40 +97,73 @@ class CheckReports {
   static std::vector<std::string>& Reports();
 };
 
-// The up-downs the editing code steps and sets, with the ranges they have at
-// design time, and the change handlers of the Nodes page as they store: the
-// node selector's value selects a node, and the coordinate up-downs store
-// their value into that node of `record`. Every call is logged.
-class FakeEditWindow : public EditWindow {
+// An up-down as the window's toolkit has it: a value within a range, a
+// change handler that runs only on a real change, refusal of a value outside
+// the range. Every value and maximum set is logged.
+class FakeUpDown : public UpDownFace {
+ public:
+  FakeUpDown(std::string name, std::vector<std::string>& calls, int32_t min, int32_t max)
+      : name_(std::move(name)), calls_(calls), min_(min), max_(max) {}
+  bool Enabled() const override { return true; }
+  void SetEnabled(bool) override {}
+  int32_t Value() const override { return value_; }
+  void SetValue(int32_t value) override;
+  int32_t Min() const override { return min_; }
+  int32_t Max() const override { return max_; }
+  void SetMin(int32_t value) override { min_ = value; }
+  void SetMax(int32_t value) override;
+  // Sets the value as a page filler does, without the change handler.
+  void Show(int32_t value) { value_ = value; }
+
+  std::function<void()> onChange;
+
+ private:
+  std::string name_;
+  std::vector<std::string>& calls_;
+  int32_t value_ = 0;
+  int32_t min_, max_;
+};
+
+// The main window as the editing code reaches it: the Nodes page's node
+// selector and coordinate up-downs with the ranges they have at design time,
+// and their change handlers as they store: the selector's value selects and
+// shows a node, and the coordinate up-downs store their value into that node
+// of `record`. Installed while it lives.
+class FakeEditWindow : public MainWindowHooks {
  public:
   FakeEditWindow();
   ~FakeEditWindow() override;
   FakeEditWindow(const FakeEditWindow&) = delete;
   FakeEditWindow& operator=(const FakeEditWindow&) = delete;
 
-  int32_t UpDownValue(EditUpDown which) const override;
-  void SetUpDownValue(EditUpDown which, int32_t value) override;
-  void SetUpDownMax(EditUpDown which, int32_t max) override;
+  EditPanel& Panel() override { return panel_; }
 
   // Shows node n of the record: the selector's value and the coordinates,
   // as the Nodes page's filler sets them.
   void ShowNode(int n);
 
-  struct Control {
-    int32_t value = 0;
-    int32_t min = 0;
-    int32_t max = 0;
-  };
-  std::map<EditUpDown, Control> controls;
   Model3DZ* record = nullptr;
   std::vector<std::string> calls;
+  FakeUpDown upd_4_node{"upd_4_node", calls, 0, 0};
+  FakeUpDown upd_4_x{"upd_4_x", calls, -32767, 32767};
+  FakeUpDown upd_4_y{"upd_4_y", calls, -32767, 32767};
+  FakeUpDown upd_4_z{"upd_4_z", calls, -32767, 32767};
 
  private:
-  void Changed(EditUpDown which);
-  EditWindow* previous_;
-};
+  class Page : public EditPanel {
+   public:
+    explicit Page(FakeEditWindow& w) : w_(w) {}
+    UpDownFace& upd_4_node() override { return w_.upd_4_node; }
+    UpDownFace& upd_4_x() override { return w_.upd_4_x; }
+    UpDownFace& upd_4_y() override { return w_.upd_4_y; }
+    UpDownFace& upd_4_z() override { return w_.upd_4_z; }
 
-const char* NameOf(EditUpDown which);
+   private:
+    FakeEditWindow& w_;
+  };
+  Page panel_{*this};
+  MainWindowHooks* previous_;
+};
 
 // Answers true for every texture request, so that reading needs no GL.
 class NoTextures : public ModelServices {

@@ -226,7 +226,7 @@ TEST_F(EditTest, NudgeStepsTheAxisUpDownWhichStoresIntoTheShownNode) {
   ASSERT_TRUE(Nudge_Node_UpDown(m, 1, 30001, 7));  // the node argument is not consulted
   EXPECT_EQ(m.Nodes(3).Y, before.Nodes(3).Y + 7);
   EXPECT_EQ(m.Nodes(1), before.Nodes(1));
-  EXPECT_EQ(window.controls[EditUpDown::upd_4_y].value, before.Nodes(3).Y + 7);
+  EXPECT_EQ(window.upd_4_y.Value(), before.Nodes(3).Y + 7);
   EXPECT_EQ(window.calls, std::vector<std::string>{"value upd_4_y " + std::to_string(before.Nodes(3).Y + 7)});
   ASSERT_TRUE(Nudge_Node_UpDown(m, 3, 30000, -2));
   ASSERT_TRUE(Nudge_Node_UpDown(m, 3, 30002, 1));
@@ -234,6 +234,13 @@ TEST_F(EditTest, NudgeStepsTheAxisUpDownWhichStoresIntoTheShownNode) {
   EXPECT_EQ(m.Nodes(3).Z, before.Nodes(3).Z + 1);
   EXPECT_FALSE(Nudge_Node_UpDown(m, 3, 30004, 1));
   ExpectSound(m);
+}
+
+TEST_F(EditTest, WithoutAWindowThereIsNoUpDownToNudge) {
+  Model3DZ m = MakeModel(6, {{Poly({1, 2, 3})}});
+  const Model3DZ before = m;
+  EXPECT_FALSE(Nudge_Node_UpDown(m, 2, 30000, 3));
+  EXPECT_EQ(m, before);
 }
 
 TEST_F(EditTest, NudgePastTheUpDownsRangeLeavesUpDownAndNode) {
@@ -245,7 +252,7 @@ TEST_F(EditTest, NudgePastTheUpDownsRangeLeavesUpDownAndNode) {
   const Model3DZ before = m;
   EXPECT_FALSE(Nudge_Node_UpDown(m, 2, 30000, 8));  // 32768 is past the up-down's 32767
   EXPECT_EQ(m, before);
-  EXPECT_EQ(window.controls[EditUpDown::upd_4_x].value, 32760);
+  EXPECT_EQ(window.upd_4_x.Value(), 32760);
   EXPECT_TRUE(Nudge_Node_UpDown(m, 2, 30000, 7));
   EXPECT_EQ(m.Nodes(2).X, 32767);
   EXPECT_TRUE(messages_.shown.empty());
@@ -352,14 +359,15 @@ TEST_F(EditTest, AppendNodeAddsOneAtTheOriginAndSelectsIt) {
   Model3DZ m = MakeModel(40, {{Poly({0, 1, 2})}});
   m.Nodes(40) = Node3DZ{1, 2, 3, 4};  // what a deletion may leave in the spare
   test::FakeEditWindow window;
-  window.controls[EditUpDown::upd_4_node].max = 39;
+  window.upd_4_node.SetMax(39);
+  window.calls.clear();
   window.record = &m;
   ASSERT_TRUE(Append_Node(m));
   EXPECT_EQ(m.Header.NumNodes, 41);
   EXPECT_EQ(m.Nodes.size(), 42u);
   EXPECT_EQ(m.Nodes(40), (Node3DZ{0, 0, 0, 0}));
   EXPECT_EQ(window.calls, (std::vector<std::string>{"max upd_4_node 40", "value upd_4_node 40"}));
-  EXPECT_EQ(window.controls[EditUpDown::upd_4_node].value, 40);
+  EXPECT_EQ(window.upd_4_node.Value(), 40);
   ExpectSound(m);
 }
 

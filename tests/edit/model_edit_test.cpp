@@ -101,6 +101,7 @@ TEST_F(ModelEdit, WithoutAPartFileModelEveryMeasureIsZeroAndNoEditHappens) {
     ReplaceTheModel();
     model& m = TheModel();
     if (*name) m.Load(folder_ + "/" + name);
+    messages_.shown.clear();  // the load's own notice of a file it cannot open
     EXPECT_NE(m.M_Type, kModel3DZ);
     EXPECT_EQ(m.GetSpan(true, 2), 0);
     EXPECT_EQ(m.GetLength(false, 1), 0);
