@@ -183,7 +183,7 @@ bool Move_All_Nodes(Model3DZ& record, int32_t Axis, int16_t dist) {
     }
   }
   for (int i = 0; i < n; ++i) record.Nodes(i).*coord = static_cast<int16_t>(record.Nodes(i).*coord + dist);
-  CheckAfterEdit(record, "MoveAllNodes");
+  CheckAfterEdit(record, "Move_All_Nodes");
   return true;
 }
 
@@ -207,7 +207,7 @@ bool Rescale_Nodes(Model3DZ& record, double Factor) {
     }
   }
   for (int i = 0; i < n; ++i) record.Nodes(i) = result[static_cast<size_t>(i)];
-  CheckAfterEdit(record, "Rescale");
+  CheckAfterEdit(record, "Rescale_Nodes");
   return true;
 }
 

@@ -113,24 +113,24 @@ std::string FirstDifference(const Model3DZ& a, const Model3DZ& b) {
 
 }  // namespace
 
-Face3DZ MakeFace(const FaceSpec& spec) {
+Face3DZ MakeFace(const FaceFields& fields) {
   Face3DZ f;
-  f.Type = spec.type;
-  f.Action = spec.action;
-  f.Flag = spec.flag;
-  f.Att1 = spec.att1;
-  f.Att2 = spec.att2;
-  size_t n = spec.nodes.size();
-  if (spec.type == kTypeLine) n = 2;
-  if (spec.type == kTypeHardpoint) n = 1;
-  if (spec.type == kTypeNull) n = 0;
+  f.Type = fields.type;
+  f.Action = fields.action;
+  f.Flag = fields.flag;
+  f.Att1 = fields.att1;
+  f.Att2 = fields.att2;
+  size_t n = fields.nodes.size();
+  if (fields.type == kTypeLine) n = 2;
+  if (fields.type == kTypeHardpoint) n = 1;
+  if (fields.type == kTypeNull) n = 0;
   f.NodeCount = static_cast<uint8_t>(n);
-  if (spec.type == kTypeNull) return f;
-  f.NodeIdx = ListOf(spec.nodes, n);
-  const bool xmap = spec.type == kTypeGouraudPoly || spec.type == 0 || spec.type >= kTypeTexturedPoly;
-  const bool ymap = spec.type == 0 || spec.type >= kTypeTexturedPoly;
-  if (xmap) f.XMap = ListOf(spec.xmap, n);
-  if (ymap) f.YMap = ListOf(spec.ymap, n);
+  if (fields.type == kTypeNull) return f;
+  f.NodeIdx = ListOf(fields.nodes, n);
+  const bool xmap = fields.type == kTypeGouraudPoly || fields.type == 0 || fields.type >= kTypeTexturedPoly;
+  const bool ymap = fields.type == 0 || fields.type >= kTypeTexturedPoly;
+  if (xmap) f.XMap = ListOf(fields.xmap, n);
+  if (ymap) f.YMap = ListOf(fields.ymap, n);
   return f;
 }
 

@@ -22,7 +22,7 @@ namespace wv::test {
 
 // A face as the reader makes it: the lists its type stores, each with its
 // spare entry; maps not given are 0.
-struct FaceSpec {
+struct FaceFields {
   uint8_t type = kTypeTexturedPoly;
   std::vector<uint8_t> nodes;
   std::vector<uint8_t> xmap;
@@ -32,7 +32,7 @@ struct FaceSpec {
   uint8_t att1 = 0;
   uint8_t att2 = 0;
 };
-Face3DZ MakeFace(const FaceSpec& spec);
+Face3DZ MakeFace(const FaceFields& fields);
 
 // A part file of `nodes` nodes (node k at X = 10 k, Y = -k, Z = 2 k, on the
 // fixed body) and one element per entry of faces, with planes that tell the

@@ -18,7 +18,7 @@ namespace {
 
 using test::AsReadBack;
 using test::EditTest;
-using test::FaceSpec;
+using test::FaceFields;
 using test::MakeFace;
 using test::MakeModel;
 
@@ -30,7 +30,7 @@ std::vector<int> Nodes(const Face3DZ& f) {
 std::vector<int> Entries(const CornerList& l) { return std::vector<int>(l.begin(), l.end()); }
 
 Face3DZ Poly(std::vector<uint8_t> nodes, uint8_t type = kTypeTexturedPoly) {
-  FaceSpec s;
+  FaceFields s;
   s.type = type;
   s.nodes = std::move(nodes);
   for (size_t k = 0; k < s.nodes.size(); ++k) {

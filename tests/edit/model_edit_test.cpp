@@ -15,7 +15,7 @@
 namespace wv {
 namespace {
 
-using test::FaceSpec;
+using test::FaceFields;
 using test::MakeFace;
 using test::MakeModel;
 
