@@ -97,6 +97,10 @@ class model {
   // has said so).
   bool Save(const std::string& fileName);
 
+  // Refills one edit tab (1..7) from the edited slot's record; nothing unless
+  // a .3dz model is loaded.
+  void WriteInfo(int32_t TabNum);
+
   // Editing and measuring; these live in the edit library
   // (src/edit/model_edit.cpp). Each acts only on a .3dz model, on the record
   // of the slot being edited (the measures on every slot), through the

@@ -144,15 +144,27 @@ class FakeEditWindow : public MainWindowHooks {
 
   Model3DZ* record = nullptr;
   std::vector<std::string> calls;
+  // The Elements page's selectors, with the ranges a page fill gives them.
+  FakeUpDown upd_3_elem{"upd_3_elem", calls, 0, 327};
+  FakeUpDown upd_3_pb{"upd_3_pb", calls, 0, 99};
   FakeUpDown upd_4_node{"upd_4_node", calls, 0, 0};
   FakeUpDown upd_4_x{"upd_4_x", calls, -32767, 32767};
   FakeUpDown upd_4_y{"upd_4_y", calls, -32767, 32767};
   FakeUpDown upd_4_z{"upd_4_z", calls, -32767, 32767};
 
  private:
+  // The controls no edit reaches stay detached.
   class Page : public EditPanel {
    public:
     explicit Page(FakeEditWindow& w) : w_(w) {}
+    TabStripFace& Tab_Edit() override { return DetachedControl<TabStripFace>(); }
+    FrameFace& fra_edit(int) override { return DetachedControl<FrameFace>(); }
+    LabelFace& lbl_help() override { return DetachedControl<LabelFace>(); }
+    ComboBoxFace& cbo_1_3dz() override { return DetachedControl<ComboBoxFace>(); }
+    CheckBoxFace& chk_this3dz() override { return DetachedControl<CheckBoxFace>(); }
+    UpDownFace& upd_2_part() override { return DetachedControl<UpDownFace>(); }
+    UpDownFace& upd_3_elem() override { return w_.upd_3_elem; }
+    UpDownFace& upd_3_pb() override { return w_.upd_3_pb; }
     UpDownFace& upd_4_node() override { return w_.upd_4_node; }
     UpDownFace& upd_4_x() override { return w_.upd_4_x; }
     UpDownFace& upd_4_y() override { return w_.upd_4_y; }
