@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include "base/face_id.h"
+#include "base/failure.h"
 #include "edit/mod_3dz_edit.h"
+#include "model/main_window_hooks.h"
 #include "model/model.h"
 
 namespace wv {
@@ -118,6 +121,55 @@ bool model::DeleteNodeFromElement(int16_t node) {
 bool model::Duplicate_Element(bool toPB, int16_t Source) {
   Model3DZ* rec = Source == -1 ? nullptr : EditedRecord(*this);
   return rec && Duplicate_Face(*rec, toPB, Source);
+}
+
+namespace {
+
+// Sets a selector of the Elements page; its change handler may run.
+void SetSelector(UpDownFace& updown, int value) {
+  RunStep([&] { updown.SetValue(value); });
+}
+
+}  // namespace
+
+bool model::Delete_Element(int16_t elem) {
+  Model3DZ* rec = elem == -1 ? nullptr : EditedRecord(*this);
+  if (!rec) return false;
+  const bool removed = Remove_Element(*rec, elem);
+  const FaceRef ref = DecodeFaceID(elem);
+  const int last = rec->Header.NumElements - 1;
+  EditPanel& panel = MainWindow().Panel();
+  if (ref.element > last && last >= 0) {
+    m_currelem = static_cast<int16_t>(last * 100);
+    SetSelector(panel.upd_3_pb(), 0);
+    SetSelector(panel.upd_3_elem(), last);
+  } else if (removed && ref.face >= rec->Elements(ref.element).FaceCount) {
+    // The element that moved into place has fewer faces than the index that
+    // was selected: the selection keeps naming a face.
+    const int face = rec->Elements(ref.element).FaceCount - 1;
+    m_currelem = static_cast<int16_t>(ref.element * 100 + face);
+    SetSelector(panel.upd_3_pb(), face);
+  }
+  WriteInfo(1);
+  WriteInfo(3);
+  return removed;
+}
+
+bool model::Delete_Piggyback(int16_t elem) {
+  Model3DZ* rec = elem == -1 ? nullptr : EditedRecord(*this);
+  if (!rec) return false;
+  const bool removed = Remove_Face(*rec, elem);
+  if (removed) {
+    const FaceRef ref = DecodeFaceID(elem);
+    const int last = rec->Elements(ref.element).FaceCount - 1;
+    if (ref.face > last) {
+      m_currelem = static_cast<int16_t>(ref.element * 100 + last);
+      SetSelector(MainWindow().Panel().upd_3_pb(), last);
+    }
+  }
+  WriteInfo(1);
+  WriteInfo(3);
+  return removed;
 }
 
 bool model::ChangeType(int16_t newtype) {

@@ -138,6 +138,14 @@ class model {
   // A copy of the face Source as a new piggyback (toPB) or a new element;
   // neither the selection nor the edit panel changes.
   bool Duplicate_Element(bool toPB, int16_t Source);
+  // Deletes the element of the face elem (not the part file's last one), or
+  // the face elem (not its element's last one). When the deleted element or
+  // face was the last of its list, the selection goes to the new last one,
+  // and when the face index selected is past the faces of the element that
+  // takes the deleted one's place, to that element's last face; the
+  // Elements page's selectors follow. Tabs 1 and 3 are refilled either way.
+  bool Delete_Element(int16_t elem);
+  bool Delete_Piggyback(int16_t elem);
   // The type of the selected face from a row of the type list (-1 to 6).
   bool ChangeType(int16_t newtype);
 

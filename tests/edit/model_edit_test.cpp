@@ -188,6 +188,104 @@ TEST_F(ModelEdit, MoveNodeStepsTheNodesPageWhateverNodeItIsGiven) {
   ExpectSound(m.Slot3DZ(0));
 }
 
+// ---------------------------------------------------------------------------
+// Deleting an element or a piggyback, with the selection.
+
+class ModelDelete : public ModelEdit {
+ protected:
+  // Elements 0 to 5; element e has e % 4 + 1 faces (element 3 has four,
+  // element 4 one, element 5 two). The selectors' change handlers select
+  // element x 100 + piggyback, as the Elements page's do.
+  model& LoadSix() {
+    std::vector<std::vector<Face3DZ>> els;
+    for (int e = 0; e < 6; ++e) els.push_back(std::vector<Face3DZ>(static_cast<size_t>(e % 4 + 1), Tri(1, 2, 3)));
+    model& m = LoadSet({MakeModel(6, els)});
+    auto select = [this, &m] { m.m_currelem = static_cast<int16_t>(window_.upd_3_elem.Value() * 100 + window_.upd_3_pb.Value()); };
+    window_.upd_3_elem.onChange = select;
+    window_.upd_3_pb.onChange = select;
+    return m;
+  }
+  void Select(model& m, int id) {
+    m.m_currelem = static_cast<int16_t>(id);
+    window_.upd_3_elem.Show(id / 100);
+    window_.upd_3_pb.Show(id % 100);
+    window_.calls.clear();
+  }
+  test::FakeEditWindow window_;
+};
+
+TEST_F(ModelDelete, DeletingTheLastElementSelectsTheNewLastOne) {
+  model& m = LoadSix();
+  Select(m, 500);
+  ASSERT_TRUE(m.Delete_Element(500));
+  EXPECT_EQ(m.Slot3DZ(0).Header.NumElements, 5);
+  EXPECT_EQ(m.m_currelem, 400);
+  EXPECT_EQ(window_.upd_3_elem.Value(), 4);
+  EXPECT_EQ(window_.upd_3_pb.Value(), 0);
+  EXPECT_EQ(window_.calls, (std::vector<std::string>{"value upd_3_pb 0", "value upd_3_elem 4"}));
+  ExpectSound(m.Slot3DZ(0));
+}
+
+TEST_F(ModelDelete, DeletingAnotherElementKeepsTheSelectionOnTheElementThatTakesItsPlace) {
+  model& m = LoadSix();
+  Select(m, 200);
+  ASSERT_TRUE(m.Delete_Element(200));
+  EXPECT_EQ(m.m_currelem, 200);
+  EXPECT_EQ(m.Slot3DZ(0).Elements(2).FaceCount, 4);  // the former element 3
+  EXPECT_TRUE(window_.calls.empty());
+  ExpectSound(m.Slot3DZ(0));
+}
+
+TEST_F(ModelDelete, ASelectionPastTheFacesOfTheElementThatTakesThePlaceGoesToItsLastFace) {
+  model& m = LoadSix();
+  Select(m, 303);
+  ASSERT_TRUE(m.Delete_Element(303));  // the former element 4 has one face
+  EXPECT_EQ(m.m_currelem, 300);
+  EXPECT_EQ(window_.upd_3_pb.Value(), 0);
+  EXPECT_EQ(window_.upd_3_elem.Value(), 3);
+}
+
+TEST_F(ModelDelete, DeletingAPiggybackKeepsTheSelectionOnTheFaceThatTakesItsPlace) {
+  model& m = LoadSix();
+  Select(m, 301);
+  ASSERT_TRUE(m.Delete_Piggyback(301));
+  EXPECT_EQ(m.Slot3DZ(0).Elements(3).FaceCount, 3);
+  EXPECT_EQ(m.m_currelem, 301);
+  EXPECT_TRUE(window_.calls.empty());
+  Select(m, 500);
+  ASSERT_TRUE(m.Delete_Piggyback(500));
+  EXPECT_EQ(m.m_currelem, 500);
+  EXPECT_EQ(m.Slot3DZ(0).Planes(5).D, 1005);
+  ExpectSound(m.Slot3DZ(0));
+}
+
+TEST_F(ModelDelete, DeletingTheLastPiggybackSelectsTheNewLastFace) {
+  model& m = LoadSix();
+  Select(m, 303);
+  ASSERT_TRUE(m.Delete_Piggyback(303));
+  EXPECT_EQ(m.m_currelem, 302);
+  EXPECT_EQ(window_.upd_3_pb.Value(), 2);
+  EXPECT_EQ(window_.calls, std::vector<std::string>{"value upd_3_pb 2"});
+  ExpectSound(m.Slot3DZ(0));
+}
+
+TEST_F(ModelDelete, TheLastElementOrFaceAndNoSelectionChangeNothing) {
+  model& m = LoadSet({MakeModel(4, {{Tri(1, 2, 3)}})});
+  window_.calls.clear();
+  const Model3DZ before = m.Slot3DZ(0);
+  m.m_currelem = 0;
+  EXPECT_FALSE(m.Delete_Element(0));
+  EXPECT_FALSE(m.Delete_Piggyback(0));
+  EXPECT_FALSE(m.Delete_Element(-1));
+  EXPECT_FALSE(m.Delete_Piggyback(-1));
+  EXPECT_EQ(m.Slot3DZ(0), before);
+  EXPECT_EQ(m.m_currelem, 0);
+  EXPECT_TRUE(window_.calls.empty());
+  ReplaceTheModel();
+  EXPECT_FALSE(TheModel().Delete_Element(0));
+  EXPECT_FALSE(TheModel().Delete_Piggyback(0));
+}
+
 TEST_F(ModelEdit, AnEditedSetSavesAndLoadsBackAsEdited) {
   model& m = LoadSet({MakeModel(6, {{Tri(1, 2, 3)}, {Tri(0, 4, 5)}}), MakeModel(3, {{Tri(0, 1, 2)}})});
   m.m_currelem = 100;
