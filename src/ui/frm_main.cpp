@@ -305,7 +305,11 @@ void frm_main_t::Form_Resize() {
   Frame& first = fra_edit(1);
   const int pageLeft = first.x();
   const int pageTop = first.y();
-  const int pageHeight = std::max(0, Tab_Edit->height() - 2 * (pageTop - Tab_Edit->y()) - lbl_help->height());
+  // The pages take the whole height of the strip beside its tabs: the
+  // Elements page's controls need nearly all of it at the window's default
+  // size, and a page shorter than the strip would leave a band of the strip
+  // showing under it.
+  const int pageHeight = std::max(0, Tab_Edit->height() - 2 * (pageTop - Tab_Edit->y()));
   for (int i = 1; i <= kPageCount; ++i) {
     Frame& page = fra_edit(i);
     page.setGeometry(pageLeft, pageTop, page.width(), pageHeight);

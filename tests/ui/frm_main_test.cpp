@@ -260,7 +260,7 @@ TEST_F(MainWindowTest, LayoutFillsTheClientBelowTheToolbar) {
   EXPECT_EQ(w.txt_notepad->height(), Twips(w.OuterHeightTwips() - 3000));
 
   const QWidget& first = w.fra_edit(1);
-  const int pageHeight = w.Tab_Edit->height() - 2 * (first.y() - w.Tab_Edit->y()) - w.lbl_help->height();
+  const int pageHeight = w.Tab_Edit->height() - 2 * (first.y() - w.Tab_Edit->y());
   for (int i = 1; i <= 7; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(w.fra_edit(i).pos(), first.pos());
