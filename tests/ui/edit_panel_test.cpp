@@ -614,6 +614,29 @@ TEST_F(EditPanelTest, BadCharactersAreNamedOnceEachAndNothingIsStored) {
   EXPECT_EQ(Edited(), before);
 }
 
+TEST_F(EditPanelTest, TheCharacterCheckAndTheClampOfTheWindow) {
+  frm_main_t& w = W();
+  EXPECT_FALSE(w.AlphaNumeric("12", false, false));
+  EXPECT_TRUE(w.AlphaNumeric("a.b 1", true, true));
+  EXPECT_TRUE(sink_.Shown().empty());
+  EXPECT_TRUE(w.AlphaNumeric("", false, true));
+  EXPECT_TRUE(w.AlphaNumeric("-0123456789", false, true));
+  EXPECT_TRUE(w.AlphaNumeric("AbcZz", true, false));
+  EXPECT_FALSE(w.AlphaNumeric("Ab1-", true, false));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"Invalid Character in Value.  Must be alphabetical",
+                                               "Invalid Character in Value.  Must be alphabetical"}));
+
+  std::string v = "12";
+  EXPECT_EQ(w.CheckMinMax(v, 0, 10), "10");
+  EXPECT_EQ(v, "10");
+  v = "-0005";
+  EXPECT_EQ(w.CheckMinMax(v, -10, 10), "-0005");  // within the range: the same text
+  v = "-50";
+  EXPECT_EQ(w.CheckMinMax(v, -10, 10), "-10");
+  v = "5";
+  EXPECT_EQ(w.CheckMinMax(v, 8, 2), "8");  // max first, then min
+}
+
 TEST_F(EditPanelTest, NumbersBeyondTheLimitsAreClampedAndShown) {
   LoadThreeAndEditSlot2();
   SelectPart(1);
