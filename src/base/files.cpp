@@ -67,7 +67,7 @@ std::optional<std::string> FindFile(std::string_view path) {
   return std::nullopt;
 }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(std::string_view path) {
+std::optional<std::vector<uint8_t>> ReadWholeFile(std::string_view path, long long maxSize) {
   // A folder opens as a stream too and answers a meaningless size; only
   // regular files are read, and none larger than any file the program takes.
   std::string native = Native(path);
@@ -77,7 +77,7 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(std::string_view path) {
   std::vector<uint8_t> bytes;
   in.seekg(0, std::ios::end);
   std::streamoff size = in.tellg();
-  if (size < 0 || size > kMaxReadSize) return std::nullopt;
+  if (size < 0 || size > maxSize) return std::nullopt;
   in.seekg(0, std::ios::beg);
   bytes.resize(static_cast<size_t>(size));
   if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include "base/files.h"
 #include "base/message_box.h"
 #include "temp_env.h"
+#include "tests/support/peak_memory.h"
 
 namespace wv {
 namespace {
@@ -310,6 +313,52 @@ TEST_F(SettingsTest, AFileThatCannotBeReadCountsAsMissing) {
   EXPECT_EQ(sink_.shown.size(), 1u);
   ExpectDefaults();
   chmod(ConfigPath().c_str(), 0644);
+}
+
+// A settings file is a few hundred bytes; one far larger is no settings file
+// and is not read at all, however it is made.
+TEST_F(SettingsTest, AFileFarLargerThanAnySettingsFileCountsAsMissing) {
+  const std::string lines = "LineWeight 4\r\nIncrementalSave False\r\n";
+  struct Case {
+    const char* name;
+    long long size;
+    bool read;
+  };
+  const Case cases[] = {
+      {"at the bound", kMaxConfigFileSize, true},
+      {"one byte over", kMaxConfigFileSize + 1, false},
+      {"64 MiB", 64 * test::kMiB, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The lines, then line ends up to the size.
+    WriteConfig(lines);
+    {
+      std::ofstream out(ConfigPath(), std::ios::binary | std::ios::app);
+      const std::string ends(1 << 16, '\n');
+      for (long long left = c.size - static_cast<long long>(lines.size()); left > 0;) {
+        const long long n = std::min<long long>(left, static_cast<long long>(ends.size()));
+        out.write(ends.data(), n);
+        left -= n;
+      }
+    }
+    ASSERT_EQ(static_cast<long long>(std::filesystem::file_size(ConfigPath())), c.size);
+    sink_.shown.clear();
+    test::PeakMemory peak;
+    ASSERT_TRUE(peak.Start());
+    Load_Config();
+    const long long growth = peak.GrowthBytes();
+    EXPECT_LT(growth, 8 * test::kMiB) << growth / test::kMiB << " MiB";
+    if (c.read) {
+      EXPECT_TRUE(sink_.shown.empty());
+      EXPECT_EQ(LineWeight, 4);
+      EXPECT_FALSE(IncrementalSave);
+    } else {
+      ASSERT_EQ(sink_.shown.size(), 1u);
+      EXPECT_EQ(sink_.shown[0].text, "Could not load config file");
+      ExpectDefaults();
+    }
+  }
 }
 
 TEST_F(SettingsTest, AFolderInPlaceOfTheFileCountsAsMissing) {

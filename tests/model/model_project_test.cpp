@@ -6,7 +6,9 @@
 
 #include <array>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <set>
 #include <string>
@@ -19,6 +21,7 @@
 #include "model/model.h"
 #include "model/model_services.h"
 #include "model/project_info.h"
+#include "tests/support/peak_memory.h"
 
 namespace fs = std::filesystem;
 
@@ -566,6 +569,82 @@ TEST_F(ProjectFiles, NotesTakeEveryLineToTheEndOfTheFile) {
   EXPECT_EQ(Project.Span, 1);
   EXPECT_EQ(Project.PartFileF, "");
   EXPECT_TRUE(messages_.shown.empty());
+}
+
+// A project is a few kilobytes. A file far beyond that is refused unread with
+// the reader's own message; one at the bound is read line by line, without a
+// copy of each line, in little memory.
+TEST_F(ProjectFiles, AFileFarLargerThanAnyProjectIsRefusedUnread) {
+  struct Case {
+    const char* name;
+    long long size;
+    bool read;
+  };
+  const Case cases[] = {
+      {"line ends up to the bound", kMaxProjectFileSize, true},
+      {"one byte over the bound", kMaxProjectFileSize + 1, false},
+      {"64 MiB of line ends", 64 * test::kMiB, false},
+  };
+  const std::string first = "Span=7\r\n";
+  const std::string last = "Length=3";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Path("big.3vw");
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out << first;
+      const std::string ends(1 << 16, '\n');
+      for (long long left = c.size - static_cast<long long>(first.size() + last.size()); left > 0;) {
+        const long long n = std::min<long long>(left, static_cast<long long>(ends.size()));
+        out.write(ends.data(), n);
+        left -= n;
+      }
+      out << last;
+    }
+    ASSERT_EQ(static_cast<long long>(fs::file_size(path)), c.size);
+    Project = ProjectInfo{};
+    RecentProjects = {"NONE", "NONE", "NONE", "NONE", "NONE"};
+
+    test::PeakMemory peak;
+    ASSERT_TRUE(peak.Start());
+    LoadProject(path);
+    const long long growth = peak.GrowthBytes();
+    std::cout << c.name << ": peak growth " << growth / test::kMiB << " MiB\n";
+    EXPECT_LT(growth, 50 * test::kMiB) << growth / test::kMiB << " MiB";
+    if (c.read) {
+      EXPECT_TRUE(messages_.shown.empty());
+      EXPECT_EQ(Project.Span, 7);
+      EXPECT_EQ(Project.Length, 3);
+      EXPECT_EQ(RecentProjects[0], path);
+      // Events are delivered after the lines that were read, not after each
+      // of the empty ones.
+      EXPECT_EQ(window_.doEvents, 2);
+    } else {
+      EXPECT_EQ(messages_.Texts(), std::vector<std::string>{kProjectError});
+      EXPECT_EQ(Project, ProjectInfo{});
+      EXPECT_EQ(RecentProjects[0], "NONE");
+      EXPECT_TRUE(window_.calls.empty());
+    }
+  }
+}
+
+TEST_F(ProjectFiles, NotesUpToTheBoundAreReadInLittleMemory) {
+  const std::string path = Path("notes.3vw");
+  const std::string head = "Notes=a";
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << head << std::string(static_cast<size_t>(kMaxProjectFileSize) - head.size(), '\n');
+  }
+  test::PeakMemory peak;
+  ASSERT_TRUE(peak.Start());
+  LoadProject(path);
+  const long long growth = peak.GrowthBytes();
+  EXPECT_LT(growth, 50 * test::kMiB) << growth / test::kMiB << " MiB";
+  EXPECT_TRUE(messages_.shown.empty());
+  // Each lone LF ends a line, and the notes join their lines with CR LF.
+  const size_t lines = static_cast<size_t>(kMaxProjectFileSize) - head.size() - 1;
+  ASSERT_EQ(Project.Notes.size(), 1 + 2 * lines);
+  EXPECT_EQ(Project.Notes.substr(0, 5), "a\r\n\r\n");
 }
 
 TEST_F(ProjectFiles, KeysInAnyOrderAndCaseValuesKeptExactly) {
