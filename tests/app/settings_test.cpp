@@ -14,6 +14,7 @@
 #include "base/files.h"
 #include "base/message_box.h"
 #include "temp_env.h"
+#include "tests/support/child_process.h"
 #include "tests/support/peak_memory.h"
 
 namespace wv {
@@ -304,15 +305,24 @@ TEST_F(SettingsTest, ALineBreakInARecentPathCannotSplitTheFile) {
   EXPECT_EQ(LineWeight, 1);
 }
 
+// Read as a user who is not root (root reads every file), whoever runs the tests.
 TEST_F(SettingsTest, AFileThatCannotBeReadCountsAsMissing) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   SetOddValues();
   Save_Config();
   chmod(ConfigPath().c_str(), 0);
-  Load_Config();
-  EXPECT_EQ(sink_.shown.size(), 1u);
-  ExpectDefaults();
+  EXPECT_EQ(test::RunUnprivileged([&]() -> std::string {
+              Load_Config();
+              if (sink_.shown.size() != 1 || sink_.shown[0].text != "Could not load config file")
+                return "not told of the unreadable file";
+              if (RecentFiles[0] != "NONE" || LineWeight != 1 || !IncrementalSave) return "not the defaults";
+              return "";
+            }),
+            "");
   chmod(ConfigPath().c_str(), 0644);
+  // The file itself is untouched and reads as written.
+  Load_Config();
+  EXPECT_TRUE(sink_.shown.empty());
+  EXPECT_EQ(LineWeight, 7);
 }
 
 // A settings file is a few hundred bytes; one far larger is no settings file
