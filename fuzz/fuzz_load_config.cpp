@@ -4,8 +4,6 @@
 // every colour fits the three characters its field is read from and the line
 // weight is not 0 (a weight line of exactly 0 keeps the default).
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -13,29 +11,20 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <system_error>
 
 #include "app/settings.h"
+#include "work_folder.h"
 
 namespace {
 
-struct WorkFolder {
-  WorkFolder() {
-    std::filesystem::path base = std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                     : std::filesystem::temp_directory_path();
-    dir = base / ("wv_fuzz_config_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "wirevane");
-    setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-  }
-  ~WorkFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  std::filesystem::path dir;
-};
-
-const WorkFolder& Work() {
-  static const WorkFolder folder;
+// The settings file goes to the work folder, through XDG_CONFIG_HOME.
+const wv::fuzz::WorkFolder& Work() {
+  static const wv::fuzz::WorkFolder folder("config");
+  static const bool pointed = [] {
+    std::filesystem::create_directories(folder.Dir() / "wirevane");
+    return setenv("XDG_CONFIG_HOME", folder.Dir().c_str(), 1) == 0;
+  }();
+  (void)pointed;
   return folder;
 }
 

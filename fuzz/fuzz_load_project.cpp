@@ -3,41 +3,22 @@
 // (the seeds name our sample aircraft). Whatever it read is saved and read
 // again, and must come back the same.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 
 #include "base/files.h"
 #include "model/app_globals.h"
 #include "model/model.h"
 #include "model/project_info.h"
+#include "work_folder.h"
 
 namespace {
 
-// A memory file system keeps the writes from dominating the run; the folder
-// goes when the process exits.
-struct WorkFolder {
-  WorkFolder() {
-    std::filesystem::path base = std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                     : std::filesystem::temp_directory_path();
-    dir = base / ("wv_fuzz_project_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-  }
-  ~WorkFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  std::string Path(const char* name) const { return (dir / name).string(); }
-  std::filesystem::path dir;
-};
-
-const WorkFolder& Work() {
-  static const WorkFolder folder;
+const wv::fuzz::WorkFolder& Work() {
+  static const wv::fuzz::WorkFolder folder("project");
   return folder;
 }
 

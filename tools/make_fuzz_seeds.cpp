@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/settings.h"
@@ -140,12 +141,11 @@ void Projects(Seeds& seeds, const fs::path& sample) {
   Project = ProjectInfo{};
   Project.FileType = 1;  // a part file was read: the project gets its type line
   Project.ProjectFile = (sample / "P51D.3vw").string();
-  Project.Span = 250;
-  Project.Length = 210;
-  Project.Height = -75;
-  Project.TopLeftX = -120;
-  Project.TopLeftY = -125;
-  Project.TopLeftZ = 40;
+  // The sample's own size, and a reference box around it.
+  const std::pair<int16_t ProjectInfo::*, int16_t> numbers[] = {
+      {&ProjectInfo::Span, 252},      {&ProjectInfo::Length, 218},   {&ProjectInfo::Height, 90},
+      {&ProjectInfo::TopLeftX, -130}, {&ProjectInfo::TopLeftY, -115}, {&ProjectInfo::TopLeftZ, 50}};
+  for (const auto& [field, value] : numbers) Project.*field = value;
   Project.ViewImageTop = (sample / "P51D.PCX").string();
   Project.Notes = "Built from the sample aircraft.\r\nSecond line.";
   TheModel().SaveProject();

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +13,7 @@
 #include "base/files.h"
 #include "base/message_box.h"
 #include "temp_env.h"
+#include "tests/support/big_files.h"
 #include "tests/support/child_process.h"
 #include "tests/support/peak_memory.h"
 
@@ -329,29 +329,11 @@ TEST_F(SettingsTest, AFileThatCannotBeReadCountsAsMissing) {
 // and is not read at all, however it is made.
 TEST_F(SettingsTest, AFileFarLargerThanAnySettingsFileCountsAsMissing) {
   const std::string lines = "LineWeight 4\r\nIncrementalSave False\r\n";
-  struct Case {
-    const char* name;
-    long long size;
-    bool read;
-  };
-  const Case cases[] = {
-      {"at the bound", kMaxConfigFileSize, true},
-      {"one byte over", kMaxConfigFileSize + 1, false},
-      {"64 MiB", 64 * test::kMiB, false},
-  };
-  for (const Case& c : cases) {
+  for (const test::SizeCase& c : test::SizesAroundTheBound(kMaxConfigFileSize)) {
     SCOPED_TRACE(c.name);
     // The lines, then line ends up to the size.
-    WriteConfig(lines);
-    {
-      std::ofstream out(ConfigPath(), std::ios::binary | std::ios::app);
-      const std::string ends(1 << 16, '\n');
-      for (long long left = c.size - static_cast<long long>(lines.size()); left > 0;) {
-        const long long n = std::min<long long>(left, static_cast<long long>(ends.size()));
-        out.write(ends.data(), n);
-        left -= n;
-      }
-    }
+    WriteConfig("");
+    ASSERT_TRUE(test::WriteLineEnds(ConfigPath(), lines, c.size));
     ASSERT_EQ(static_cast<long long>(std::filesystem::file_size(ConfigPath())), c.size);
     sink_.shown.clear();
     test::PeakMemory peak;

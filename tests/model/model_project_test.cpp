@@ -6,7 +6,6 @@
 
 #include <array>
 #include <filesystem>
-#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -21,6 +20,7 @@
 #include "model/model.h"
 #include "model/model_services.h"
 #include "model/project_info.h"
+#include "tests/support/big_files.h"
 #include "tests/support/peak_memory.h"
 
 namespace fs = std::filesystem;
@@ -575,32 +575,12 @@ TEST_F(ProjectFiles, NotesTakeEveryLineToTheEndOfTheFile) {
 // the reader's own message; one at the bound is read line by line, without a
 // copy of each line, in little memory.
 TEST_F(ProjectFiles, AFileFarLargerThanAnyProjectIsRefusedUnread) {
-  struct Case {
-    const char* name;
-    long long size;
-    bool read;
-  };
-  const Case cases[] = {
-      {"line ends up to the bound", kMaxProjectFileSize, true},
-      {"one byte over the bound", kMaxProjectFileSize + 1, false},
-      {"64 MiB of line ends", 64 * test::kMiB, false},
-  };
   const std::string first = "Span=7\r\n";
   const std::string last = "Length=3";
-  for (const Case& c : cases) {
+  for (const test::SizeCase& c : test::SizesAroundTheBound(kMaxProjectFileSize)) {
     SCOPED_TRACE(c.name);
     const std::string path = Path("big.3vw");
-    {
-      std::ofstream out(path, std::ios::binary | std::ios::trunc);
-      out << first;
-      const std::string ends(1 << 16, '\n');
-      for (long long left = c.size - static_cast<long long>(first.size() + last.size()); left > 0;) {
-        const long long n = std::min<long long>(left, static_cast<long long>(ends.size()));
-        out.write(ends.data(), n);
-        left -= n;
-      }
-      out << last;
-    }
+    ASSERT_TRUE(test::WriteLineEnds(path, first, c.size, last));
     ASSERT_EQ(static_cast<long long>(fs::file_size(path)), c.size);
     Project = ProjectInfo{};
     RecentProjects = {"NONE", "NONE", "NONE", "NONE", "NONE"};
@@ -631,10 +611,7 @@ TEST_F(ProjectFiles, AFileFarLargerThanAnyProjectIsRefusedUnread) {
 TEST_F(ProjectFiles, NotesUpToTheBoundAreReadInLittleMemory) {
   const std::string path = Path("notes.3vw");
   const std::string head = "Notes=a";
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << head << std::string(static_cast<size_t>(kMaxProjectFileSize) - head.size(), '\n');
-  }
+  ASSERT_TRUE(test::WriteLineEnds(path, head, kMaxProjectFileSize));
   test::PeakMemory peak;
   ASSERT_TRUE(peak.Start());
   LoadProject(path);
