@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
-#include "base/files.h"
 #include "model/app_globals.h"
 #include "model/model.h"
 #include "model/project_info.h"
@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   wv::Project.ProjectFile = out;
   std::remove(out.c_str());
   wv::TheModel().SaveProject();
-  if (wv::FileExists(out)) {
+  std::error_code ec;
+  if (std::filesystem::exists(out, ec)) {
     wv::Project = wv::ProjectInfo{};
     wv::ReplaceTheModel();
     wv::TheModel().LoadProject(out);
