@@ -121,9 +121,9 @@ std::optional<QImage> Load_PCX_24Bit(std::span<const uint8_t> file) {
   // hundred bytes must not cost a buffer and a picture of hundreds of
   // megabytes.
   std::span<const uint8_t> data = ImageData(file);
-  const long long read = line * (g->H - 1) + 2LL * g->BPL + g->W;
+  const long long pictureEnd = line * (g->H - 1) + 2LL * g->BPL + g->W;
   const long long most = MostBytesFrom(data.size());
-  if (most < read) return std::nullopt;
+  if (most < pictureEnd) return std::nullopt;
 
   // Runs may cross plane and line boundaries, so the whole image data is one
   // stream into one buffer; what the stream leaves unwritten stays black.
