@@ -31,7 +31,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/settings.h"
+#include "desktop/settings.h"
 #include "app/startup.h"
 #include "model/app_globals.h"
 #include "render/ogl_graphics.h"

@@ -12,7 +12,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/settings.h"
+#include "desktop/settings.h"
 #include "work_folder.h"
 
 namespace {

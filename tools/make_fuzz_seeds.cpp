@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/settings.h"
 #include "base/failure.h"
 #include "base/files.h"
 #include "base/message_box.h"
+#include "desktop/settings.h"
 #include "model/mod_3dz_io.h"
 #include "model/model.h"
 #include "model/project_info.h"

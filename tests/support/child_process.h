@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +69,16 @@ inline std::string RunUnprivileged(const std::function<std::string()>& work) {
   return RunInChild([&]() -> std::string {
     if (!BecomeUnprivileged()) return "could not give up root";
     return work();
+  });
+}
+
+// Checks written with the test framework's own macros, run as by
+// RunUnprivileged: a check that fails prints its message from the child as
+// usual, and the child reports that it failed.
+inline std::string RunChecksUnprivileged(const std::function<void()>& checks) {
+  return RunUnprivileged([&]() -> std::string {
+    checks();
+    return ::testing::Test::HasFailure() ? "a check failed as an unprivileged user (its message is above)" : "";
   });
 }
 
