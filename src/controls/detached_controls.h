@@ -19,4 +19,17 @@ ScrollBarFace& DetachedScrollBar();
 TabStripFace& DetachedTabStrip();
 FrameFace& DetachedFrame();
 
+// The stand-in of a kind of control, by its face: DetachedControl<UpDownFace>().
+template <class Face>
+Face& DetachedControl();
+template <> inline TextBoxFace& DetachedControl<TextBoxFace>() { return DetachedTextBox(); }
+template <> inline LabelFace& DetachedControl<LabelFace>() { return DetachedLabel(); }
+template <> inline ButtonFace& DetachedControl<ButtonFace>() { return DetachedButton(); }
+template <> inline CheckBoxFace& DetachedControl<CheckBoxFace>() { return DetachedCheckBox(); }
+template <> inline ComboBoxFace& DetachedControl<ComboBoxFace>() { return DetachedComboBox(); }
+template <> inline UpDownFace& DetachedControl<UpDownFace>() { return DetachedUpDown(); }
+template <> inline ScrollBarFace& DetachedControl<ScrollBarFace>() { return DetachedScrollBar(); }
+template <> inline TabStripFace& DetachedControl<TabStripFace>() { return DetachedTabStrip(); }
+template <> inline FrameFace& DetachedControl<FrameFace>() { return DetachedFrame(); }
+
 }  // namespace wv

@@ -5,7 +5,7 @@
 namespace wv {
 
 EditPanel& MainWindowHooks::Panel() {
-  static EditPanel detached;
+  static DetachedEditPanel detached;
   return detached;
 }
 

@@ -19,6 +19,8 @@
 
 namespace wv {
 
+struct Model3DZ;
+
 // The toolbar's display-state buttons (keys "Pilot", "LG", "Wing").
 enum class StateButton { Pilot, LG, Wing };
 
@@ -52,11 +54,27 @@ class MainWindowHooks {
   // entries from RecentFiles and RecentProjects.
   virtual void Update_Recent_Menus() {}
 
+  // frm_main.wait: while true, the node-row up-downs of the Elements page
+  // store nothing. The page fill, the node-row scroll bar and the face pick
+  // set it around the values they give the up-downs.
+  virtual bool wait() const { return wait_; }
+  virtual void set_wait(bool on) { wait_ = on; }
+
+  // The texture window. Draw_Texture_Map repaints it with the texture of the
+  // record's slot and the selected face's mapping; Set_Texture puts it in the
+  // topmost band showing that slot's texture (it never opens a closed
+  // window). No window: nothing happens.
+  virtual void Draw_Texture_Map(const Model3DZ& /*record*/) {}
+  virtual void Set_Texture(int /*slot*/) {}
+
   // Lets the window repaint while a project loads, so that the help label's
   // progress text is seen. Only painting and other non-input events may run
   // here: a click or key handler could replace the document whose load is
   // still on the stack.
   virtual void DoEvents() {}
+
+ private:
+  bool wait_ = false;
 };
 
 // Installs the window the document talks to (nullptr: none); answers the

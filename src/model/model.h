@@ -97,6 +97,10 @@ class model {
   // has said so).
   bool Save(const std::string& fileName);
 
+  // Refills one edit tab (1..7) from the edited slot's record; nothing unless
+  // a .3dz model is loaded.
+  void WriteInfo(int32_t TabNum);
+
   // The record of a part slot, for the drawing, picking and editing code.
   // Throws Failure for a slot that does not exist.
   Model3DZ& Slot3DZ(int slot);

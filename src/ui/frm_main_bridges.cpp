@@ -15,15 +15,13 @@ class FrmMainBridges::WindowPanel : public EditPanel {
  public:
   explicit WindowPanel(frm_main_t& w) : w_(w) {}
 
-  TabStripFace& Tab_Edit() override { return *w_.Tab_Edit; }
-  FrameFace& fra_edit(int index) override { return w_.fra_edit(index); }
-  LabelFace& lbl_help() override { return *w_.lbl_help; }
-  ComboBoxFace& cbo_1_3dz() override { return *w_.cbo_1_3dz; }
-  CheckBoxFace& chk_this3dz() override { return *w_.chk_this3dz; }
-  UpDownFace& upd_2_part() override { return *w_.upd_2_part; }
-  UpDownFace& upd_3_elem() override { return *w_.upd_3_elem; }
-  UpDownFace& upd_3_pb() override { return *w_.upd_3_pb; }
-  UpDownFace& upd_4_node() override { return *w_.upd_4_node; }
+#define WV_PANEL_ONE(Face, name) \
+  Face& name() override { return *w_.name; }
+#define WV_PANEL_MANY(Face, name) \
+  Face& name(int index) override { return w_.name(index); }
+  WV_EDIT_PANEL_CONTROLS(WV_PANEL_ONE, WV_PANEL_MANY)
+#undef WV_PANEL_ONE
+#undef WV_PANEL_MANY
 
  private:
   frm_main_t& w_;

@@ -676,18 +676,19 @@ TEST_F(MainWindowTest, PictureHoldersKeepTheirPictureAtItsSize) {
 TEST_F(MainWindowTest, DocumentHooksReachTheControls) {
   MainWindowHooks& hooks = MainWindow();
   EditPanel& panel = hooks.Panel();
-  // Each member of the panel is the window's own control.
-  EXPECT_EQ(&panel.Tab_Edit(), static_cast<TabStripFace*>(W().Tab_Edit));
-  for (int i = 1; i <= EditPages::kPageCount; ++i)
-    EXPECT_EQ(&panel.fra_edit(i), static_cast<FrameFace*>(&W().fra_edit(i))) << i;
+  // Each member of the panel is the window's own control, every member of an
+  // array included.
+#define WV_CHECK_ONE(Face, name) EXPECT_EQ(&panel.name(), static_cast<Face*>(W().name)) << #name;
+#define WV_CHECK_MANY(Face, name)                                           \
+  EXPECT_GT(W().name.Count(), 0) << #name;                                   \
+  for (int i = W().name.LBound(); i <= W().name.UBound(); ++i)               \
+    EXPECT_EQ(&panel.name(i), static_cast<Face*>(&W().name(i))) << #name << i;
+  WV_EDIT_PANEL_CONTROLS(WV_CHECK_ONE, WV_CHECK_MANY)
+#undef WV_CHECK_ONE
+#undef WV_CHECK_MANY
+  EXPECT_EQ(W().fra_edit.LBound(), 1);
+  EXPECT_EQ(W().fra_edit.UBound(), EditPages::kPageCount);
   EXPECT_THROW(panel.fra_edit(8), Failure);
-  EXPECT_EQ(&panel.lbl_help(), static_cast<LabelFace*>(W().lbl_help));
-  EXPECT_EQ(&panel.cbo_1_3dz(), static_cast<ComboBoxFace*>(W().cbo_1_3dz));
-  EXPECT_EQ(&panel.chk_this3dz(), static_cast<CheckBoxFace*>(W().chk_this3dz));
-  EXPECT_EQ(&panel.upd_2_part(), static_cast<UpDownFace*>(W().upd_2_part));
-  EXPECT_EQ(&panel.upd_3_elem(), static_cast<UpDownFace*>(W().upd_3_elem));
-  EXPECT_EQ(&panel.upd_3_pb(), static_cast<UpDownFace*>(W().upd_3_pb));
-  EXPECT_EQ(&panel.upd_4_node(), static_cast<UpDownFace*>(W().upd_4_node));
 
   hooks.SetCaption("Wirevane - P51F.3DZ");
   EXPECT_EQ(W().Caption(), "Wirevane - P51F.3DZ");
