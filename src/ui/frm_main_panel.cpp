@@ -97,7 +97,7 @@ int16_t frm_main_t::CornerOfRow(int r) const { return ToInt16(r + vsc_3_nodeoffs
 // ---------------------------------------------------------------------------
 // Enter.
 
-bool frm_main_t::CommitTyped(TextBox& box, int32_t min, int32_t max, int32_t field, int16_t i, int16_t j) {
+bool frm_main_t::TypedNumber(TextBox& box, int32_t min, int32_t max) {
   std::string text = box.Text();
   if (text.empty()) return false;
   if (!AlphaNumeric(text, false, true)) return false;
@@ -106,22 +106,19 @@ bool frm_main_t::CommitTyped(TextBox& box, int32_t min, int32_t max, int32_t fie
     return false;
   }
   box.SetText(CheckMinMax(text, min, max));
+  return true;
+}
+
+bool frm_main_t::CommitTyped(TextBox& box, int32_t min, int32_t max, int32_t field, int16_t i, int16_t j) {
+  if (!TypedNumber(box, min, max)) return false;
   TheModel().UpdateInfo(field, box.Text(), i, j);
   return true;
 }
 
 void frm_main_t::txt_1_radius_KeyUp(int KeyCode, int) {
-  if (!IsEnter(KeyCode)) return;
-  std::string text = txt_1_radius->Text();
-  if (text.empty() || !AlphaNumeric(text, false, true)) return;
-  if (!IsWholeNumberText(text)) {
-    MsgBox(kMsgNotANumber, MsgButtons::OK, MsgIcon::None, kProgramTitle);
-    return;
-  }
   // The radius has no up-down to give it a range: it is held to the 16 bits
   // the header stores, and the box shows what was stored.
-  txt_1_radius->SetText(CheckMinMax(text, INT16_MIN, INT16_MAX));
-  TheModel().UpdateInfo(kFieldRadius, TextOf(static_cast<long long>(std::floor(Val(text)))), -1, -1);
+  if (IsEnter(KeyCode)) CommitTyped(*txt_1_radius, INT16_MIN, INT16_MAX, kFieldRadius, -1, -1);
 }
 
 void frm_main_t::txt_1_texture_KeyUp(int KeyCode, int) {
@@ -133,13 +130,7 @@ void frm_main_t::txt_1_texture_KeyUp(int KeyCode, int) {
 
 void frm_main_t::txt_3_elem_KeyUp(int KeyCode, int) {
   if (!IsEnter(KeyCode)) return;
-  std::string text = txt_3_elem->Text();
-  if (text.empty() || !AlphaNumeric(text, false, true)) return;
-  if (!IsWholeNumberText(text)) {
-    MsgBox(kMsgNotANumber, MsgButtons::OK, MsgIcon::None, kProgramTitle);
-    return;
-  }
-  txt_3_elem->SetText(CheckMinMax(text, upd_3_elem->Min(), upd_3_elem->Max()));
+  if (!TypedNumber(*txt_3_elem, upd_3_elem->Min(), upd_3_elem->Max())) return;
   upd_3_elem->SetValue(ToInt32(Val(txt_3_elem->Text())));
   upd_3_pb->SetValue(0);
   TheModel().m_currelem = FaceIDOfSelectors();
