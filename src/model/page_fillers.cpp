@@ -141,6 +141,9 @@ void Write_Node_Info(const Model3DZ& record, int16_t node) {
 
 void WRITE_ELEMENT_3DZ(const Model3DZ& record, int16_t faceID) {
   if (faceID == -1) return;
+  // A slot without elements (a file that could not be read) has no face to
+  // show; the selectors still move when a load resets them.
+  if (record.Header.NumElements <= 0) return;
   MainWindowHooks& window = MainWindow();
   EditPanel& panel = window.Panel();
   const int fill = ++g_elementFills;

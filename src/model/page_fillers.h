@@ -39,7 +39,8 @@ void Write_Part_Info(const Model3DZ& record);
 // as it stands in the box, with the up-down at the nearest end of its range.
 void Write_Node_Info(const Model3DZ& record, int16_t node);
 
-// Tab 3: the face with this ID (-1: nothing is shown), its corners from the
+// Tab 3: the face with this ID (-1, or a record without elements: nothing is
+// shown), its corners from the
 // scroll offset on (kept only on the scroll bar's own refill, when wait is
 // set), captions and enablings by its type, and its element's plane. Repaints
 // the texture window first. The first step that fails ends the fill with the

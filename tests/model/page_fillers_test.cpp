@@ -480,6 +480,12 @@ TEST_F(PageFillers, ElementsPageWithoutAFaceChangesNothing) {
   EXPECT_TRUE(window_.calls.empty());
   EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"Error in WRITE_ELEMENT_3DZ\r\nElement: 3",
                                                           "Error in WRITE_ELEMENT_3DZ\r\nElement: 100"}));
+  // A slot whose file could not be read holds no element: nothing to show,
+  // nothing to report.
+  messages_.shown.clear();
+  WRITE_ELEMENT_3DZ(Model3DZ{}, 0);
+  EXPECT_TRUE(window_.calls.empty());
+  EXPECT_TRUE(messages_.shown.empty());
 }
 
 TEST_F(PageFillers, ManyCornersScrollAndTheScrollBarsOwnRefillKeepsItsValue) {

@@ -346,6 +346,15 @@ TEST_F(EditPanelTest, NoPageFillChangesARecordOrTheProject) {
   EXPECT_FALSE(W().wait);
 }
 
+TEST_F(EditPanelTest, LoadingAFileThatIsNotThereAfterAFaceWasShownSaysOnlyThat) {
+  LoadThreeAndEditSlot2();
+  SelectFace(102);
+  ReplaceTheModel();
+  const std::string gone = (folder_ / "GONE.3DZ").string();
+  TheModel().Load(gone);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Could not open " + gone});
+}
+
 // ---------------------------------------------------------------------------
 // The corner grid.
 
