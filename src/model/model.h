@@ -101,6 +101,10 @@ class model {
   // a .3dz model is loaded.
   void WriteInfo(int32_t TabNum);
 
+  // Repaints the texture window with the edited slot's texture and the
+  // selected face's mapping; nothing unless a .3dz model is loaded.
+  void DrawTextureLines();
+
   // The record of a part slot, for the drawing, picking and editing code.
   // Throws Failure for a slot that does not exist.
   Model3DZ& Slot3DZ(int slot);
