@@ -14,6 +14,7 @@
 #include "toolkit/appearance.h"
 #include "toolkit/units.h"
 #include "ui/frm_main_bridges.h"
+#include "ui/frm_options.h"
 #include "ui/frm_texture.h"
 #include "ui/toolbar_images.h"
 
@@ -106,6 +107,7 @@ frm_main_t::frm_main_t() : cmdiag(this) {
   bridges_->Install();
   BindCommandHandlers();
   AttachTextureWindow(*this);
+  AttachOptionsWindow(*this);
 }
 
 frm_main_t::~frm_main_t() {
