@@ -17,21 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/ui/xdotool_helpers.sh
 . "$here/xdotool_helpers.sh"
 
-need_xdotool
-if [ -z "${DISPLAY:-}" ]; then
-  echo "no X display: skipped"
-  exit 77
-fi
-
-dir=$(mktemp -d)
-pid=""
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*"
-  echo "0 passed, 1 failed"
-  exit 1
-}
+begin_e2e
 
 "$make_sample" "$dir/model"
 cfg=$(write_settings "$dir/config")
@@ -46,19 +32,8 @@ type_into "$box" Return
 main=$(window_titled "Wirevane - P51DF.3DZ") || true
 [ -n "$main" ] || fail "the main window did not show the loaded model"
 
-# Tools > Options... (the menu may open after the key meant for it on a busy
-# machine, so it is tried a few times).
-options=""
-for attempt in 1 2 3; do
-  [ "$attempt" -eq 1 ] || xdotool key Escape
-  type_into "$main" alt+t
-  sleep 0.5
-  xdotool key o
-  options=$(window_titled "Options" 10) || true
-  [ -n "$options" ] || continue
-  break
-done
-[ -n "$options" ] || fail "the options window did not open"
+options=$(open_from_menu "$main" alt+t o "Options")
+[ -n "$options" ] || fail "Tools > Options... did not open the options window"
 
 # Apply has the keyboard: past Cancel to the weight, two steps up, on to the
 # check box, off, then Enter presses Apply.
