@@ -111,6 +111,22 @@ class OptionsWindowTest : public WindowTest {
     Click(swatch);
   }
 
+  // Changes all four controls: the weight, both colours through the colour
+  // dialog, the switch.
+  void EditAll(frm_options_t& o, int weight, int32_t line, int32_t sky, int save) {
+    o.scr_weight->SetValue(weight);
+    Pick(o.pic_line, line);
+    Pick(o.pic_sky, sky);
+    o.chk_save->SetValue(save);
+  }
+
+  static void ExpectSettings(int weight, std::array<int32_t, 4> line, std::array<int32_t, 4> sky, bool save) {
+    EXPECT_EQ(LineWeight, weight);
+    EXPECT_EQ(LineColour, line);
+    EXPECT_EQ(SkyColour, sky);
+    EXPECT_EQ(IncrementalSave, save);
+  }
+
   ScriptedColourDialog dialog_;
 };
 
@@ -166,17 +182,11 @@ TEST_F(OptionsWindowTest, TheColourDialogStartsFromTheSwatchAndCancellingKeepsIt
 TEST_F(OptionsWindowTest, CancelKeepsEverySettingAndTheBackground) {
   const std::array<GLfloat, 4> clearBefore = ClearColour();
   frm_options_t& o = Open();
-  o.scr_weight->SetValue(9);
-  Pick(o.pic_line, RGB(10, 20, 30));
-  Pick(o.pic_sky, RGB(40, 50, 60));
-  o.chk_save->SetValue(0);
+  EditAll(o, 9, RGB(10, 20, 30), RGB(40, 50, 60), 0);
   o.cmd_Cancel->click();
 
   EXPECT_FALSE(frm_options_exists());
-  EXPECT_EQ(LineWeight, 2);
-  EXPECT_EQ(LineColour, (std::array<int32_t, 4>{0, 128, 64, 0}));
-  EXPECT_EQ(SkyColour, (std::array<int32_t, 4>{178, 229, 255, 0}));
-  EXPECT_TRUE(IncrementalSave);
+  ExpectSettings(2, {0, 128, 64, 0}, {178, 229, 255, 0}, true);
   EXPECT_EQ(ClearColour(), clearBefore);
 
   // The next opening shows the stored settings, not the cancelled ones.
@@ -189,17 +199,11 @@ TEST_F(OptionsWindowTest, CancelKeepsEverySettingAndTheBackground) {
 
 TEST_F(OptionsWindowTest, ApplyStoresAllFourAndTheNextFrameClearsOver255) {
   frm_options_t& o = Open();
-  o.scr_weight->SetValue(7);
-  Pick(o.pic_line, RGB(255, 0, 17));
-  Pick(o.pic_sky, RGB(255, 128, 0));
-  o.chk_save->SetValue(0);
+  EditAll(o, 7, RGB(255, 0, 17), RGB(255, 128, 0), 0);
   o.cmd_OK->click();
 
   EXPECT_FALSE(frm_options_exists());
-  EXPECT_EQ(LineWeight, 7);
-  EXPECT_EQ(LineColour, (std::array<int32_t, 4>{255, 0, 17, 0}));
-  EXPECT_EQ(SkyColour, (std::array<int32_t, 4>{255, 128, 0, 0}));
-  EXPECT_FALSE(IncrementalSave);
+  ExpectSettings(7, {255, 0, 17, 0}, {255, 128, 0, 0}, false);
 
   const std::array<GLfloat, 4> clear = ClearColour();
   EXPECT_FLOAT_EQ(clear[0], 1.0f);
@@ -216,9 +220,7 @@ TEST_F(OptionsWindowTest, ApplyWithoutAChangeClearsWithTheSameColourOver255) {
   // Start-up divided the sky by 256: 255 gave 255/256.
   ASSERT_FLOAT_EQ(ClearColour()[2], static_cast<float>(255 / 256.0));
   Open().cmd_OK->click();
-  EXPECT_EQ(LineWeight, 2);
-  EXPECT_EQ(SkyColour, (std::array<int32_t, 4>{178, 229, 255, 0}));
-  EXPECT_TRUE(IncrementalSave);
+  ExpectSettings(2, {0, 128, 64, 0}, {178, 229, 255, 0}, true);
   const std::array<GLfloat, 4> clear = ClearColour();
   EXPECT_FLOAT_EQ(clear[0], static_cast<float>(178 / 255.0));
   EXPECT_FLOAT_EQ(clear[1], static_cast<float>(229 / 255.0));
@@ -228,10 +230,7 @@ TEST_F(OptionsWindowTest, ApplyWithoutAChangeClearsWithTheSameColourOver255) {
 
 TEST_F(OptionsWindowTest, TheSettingsFileWrittenAtExitHoldsTheAppliedValues) {
   frm_options_t& o = Open();
-  o.scr_weight->SetValue(10);
-  Pick(o.pic_line, RGB(0, 128, 64));
-  Pick(o.pic_sky, RGB(5, 250, 99));
-  o.chk_save->SetValue(0);
+  EditAll(o, 10, RGB(0, 128, 64), RGB(5, 250, 99), 0);
   o.cmd_OK->click();
   // The file is written when the program closes, not before.
   EXPECT_EQ(ReadText(ConfigFilePath()).find("LineWeight 10"), std::string::npos);
