@@ -16,21 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/ui/xdotool_helpers.sh
 . "$here/xdotool_helpers.sh"
 
-need_xdotool
-if [ -z "${DISPLAY:-}" ]; then
-  echo "no X display: skipped"
-  exit 77
-fi
-
-dir=$(mktemp -d)
-pid=""
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*"
-  echo "0 passed, 1 failed"
-  exit 1
-}
+begin_e2e
 
 "$make_sample" "$dir/model"
 cfg=$(write_settings "$dir/config")
