@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
     const Run cold = StartToFirstFrame(entered);
     const char* renderer = cold.ok ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
     const std::string rendererName = renderer ? renderer : "none";
+    const int swapInterval = wv::OGL.SwapInterval();
     Close();
     if (!cold.ok) {
       std::fprintf(stderr, "start-up failed: no rendering context, or the view was never exposed\n");
@@ -191,7 +192,10 @@ int main(int argc, char** argv) {
     }
     if (!coldOnly && cold.ok) {
       benchmark::Initialize(&argc, argv);
+      // The program's own swap interval: on a real display the first frames
+      // wait for the refresh as they do for a user.
       benchmark::AddCustomContext("renderer", rendererName);
+      benchmark::AddCustomContext("swap interval", std::to_string(swapInterval));
       benchmark::AddCustomContext("cold_start_ms", std::to_string(cold.firstFrameMs));
       benchmark::AddCustomContext("budget_ms", std::to_string(kBudgetMs));
       benchmark::RunSpecifiedBenchmarks();
