@@ -33,6 +33,7 @@
 
 #include "app/settings.h"
 #include "app/startup.h"
+#include "bench_flags.h"
 #include "model/app_globals.h"
 #include "render/ogl_graphics.h"
 #include "render/render_frame.h"
@@ -145,7 +146,6 @@ BENCHMARK(BM_StartUpToFirstFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
@@ -191,7 +191,8 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
     if (!coldOnly && cold.ok) {
-      benchmark::Initialize(&argc, argv);
+      // Seven fresh starts give a stable median.
+      wv::bench::InitializeWithDefaults(argc, argv, {"--benchmark_repetitions=7"});
       // The program's own swap interval: on a real display the first frames
       // wait for the refresh as they do for a user.
       benchmark::AddCustomContext("renderer", rendererName);
