@@ -103,7 +103,7 @@ void Frames(benchmark::State& state, const char* name) {
   // WV_DRAW_BENCH_SHOT=folder keeps a picture of the last frame of each case.
   if (const char* shot = std::getenv("WV_DRAW_BENCH_SHOT")) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    wv::TheModel().Draw();
+    wv::Draw(wv::TheModel());
     QImage image(kViewWidth, kViewHeight, QImage::Format_RGBA8888);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, kViewWidth, kViewHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());

@@ -20,6 +20,7 @@
 #include "bench_flags.h"
 #include "bench_support.h"
 #include "model/model.h"
+#include "render/model_draw.h"
 #include "render/ogl_graphics.h"
 #include "render/pcx_reader.h"
 #include "render/render_frame.h"
@@ -93,7 +94,7 @@ std::string WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes
 
 void BM_RenderFrameEmptyScene(benchmark::State& state) {
   wv::ReplaceTheModel();
-  wv::SetDrawHook([] { wv::TheModel().Draw(); });
+  wv::SetDrawHook([] { wv::Draw(wv::TheModel()); });
   wv::bench::TimeFrames(state, [] { wv::Render_Frame(); });
   wv::SetDrawHook(nullptr);
 }

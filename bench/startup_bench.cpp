@@ -31,7 +31,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/settings.h"
+#include "desktop/settings.h"
 #include "app/startup.h"
 #include "bench_flags.h"
 #include "model/app_globals.h"

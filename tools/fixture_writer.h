@@ -1,8 +1,7 @@
 #pragma once
 // Writes the files of one fixture set into a folder and tells whether every
-// one of them was written. Save_3DZ reports a file it could not write only
-// through a message box, so the writer watches the boxes for as long as it
-// lives; nothing is shown meanwhile.
+// one of them was written. The message boxes a failed write would show stay
+// hidden for as long as the writer lives.
 
 #include <cstdint>
 #include <string>
@@ -13,12 +12,12 @@
 
 namespace wv {
 
-class FixtureWriter : public MessageSink {
+class FixtureWriter {
  public:
   // Creates the folder when it is not there; a folder that cannot be made
   // shows as files that fail.
   explicit FixtureWriter(const std::string& folder);
-  ~FixtureWriter() override;
+  ~FixtureWriter();
   FixtureWriter(const FixtureWriter&) = delete;
   FixtureWriter& operator=(const FixtureWriter&) = delete;
 
@@ -30,9 +29,13 @@ class FixtureWriter : public MessageSink {
   // True while no file has failed.
   bool Ok() const { return ok_; }
 
-  MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override;
-
  private:
+  class Silence : public MessageSink {
+   public:
+    MsgAnswer Show(const std::string&, MsgButtons, MsgIcon, const std::string&) override { return MsgAnswer::OK; }
+  };
+
+  Silence silence_;
   std::string dir_;  // the folder, ending in '/' unless empty
   bool ok_ = true;
   MessageSink* previous_ = nullptr;

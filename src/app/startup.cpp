@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "app/settings.h"
+#include "desktop/settings.h"
 #include "model/app_globals.h"
 #include "model/model.h"
 #include "render/model_draw.h"

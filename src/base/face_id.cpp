@@ -12,9 +12,6 @@ FaceRef DecodeFaceID(int id) {
   return r;
 }
 
-int16_t FaceOfID(int id) { return DecodeFaceID(id).face; }
-int16_t ElementOfID(int id) { return DecodeFaceID(id).element; }
-
 int16_t MakeFaceID(int element, int face) { return Add16(Mul16(element, 100), face); }
 
 }  // namespace wv

@@ -14,8 +14,6 @@ struct FaceRef {
 };
 
 FaceRef DecodeFaceID(int id);
-int16_t FaceOfID(int id);
-int16_t ElementOfID(int id);
 // element * 100 + face, failing beyond 16 bits.
 int16_t MakeFaceID(int element, int face);
 

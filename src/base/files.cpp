@@ -45,8 +45,6 @@ std::string NameOf(std::string_view path) {
   return std::string(k == std::string_view::npos ? path : path.substr(k + 1));
 }
 
-bool FileExists(std::string_view path) { return FindFile(path).has_value(); }
-
 std::optional<std::string> FindFile(std::string_view path) {
   if (path.empty()) return std::nullopt;
   std::string exact = Native(path);

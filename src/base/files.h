@@ -22,8 +22,6 @@ std::optional<std::string> FindFile(std::string_view path);
 std::string FolderOf(std::string_view path);
 std::string NameOf(std::string_view path);
 
-bool FileExists(std::string_view path);
-
 // The largest file ReadWholeFile takes: far beyond any model, project or
 // image the program reads.
 inline constexpr long long kMaxReadSize = 256LL << 20;

@@ -30,7 +30,6 @@ int32_t ToInt32(double v) { return static_cast<int32_t>(RoundChecked(v, INT32_MI
 uint8_t ToByte(double v) { return static_cast<uint8_t>(RoundChecked(v, 0, 255)); }
 
 int16_t Narrow16(long long v) { return static_cast<int16_t>(Check(v, INT16_MIN, INT16_MAX)); }
-int32_t Narrow32(long long v) { return static_cast<int32_t>(Check(v, INT32_MIN, INT32_MAX)); }
 uint8_t NarrowByte(long long v) { return static_cast<uint8_t>(Check(v, 0, 255)); }
 
 int16_t Add16(int a, int b) { return Narrow16(static_cast<long long>(a) + b); }

@@ -16,7 +16,6 @@ uint8_t ToByte(double v);
 
 // Range checks without rounding, for values already integral.
 int16_t Narrow16(long long v);
-int32_t Narrow32(long long v);
 uint8_t NarrowByte(long long v);
 
 // 16-bit signed arithmetic: each operation fails when its result leaves the range.

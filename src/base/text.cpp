@@ -11,6 +11,8 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
 // Copies the text without blanks, as the number reader ignores them.
 std::string Squeeze(std::string_view text) {
   std::string s;
@@ -90,6 +92,30 @@ double Val(std::string_view text) {
   }
   double v = std::strtod(num.c_str(), nullptr);
   return std::isfinite(v) ? v : 0;
+}
+
+std::optional<double> WholeNumber(std::string_view text) {
+  size_t begin = 0, end = text.size();
+  while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
+  while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  const std::string_view s = text.substr(begin, end - begin);
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  bool digits = false;
+  while (i < s.size() && IsDigit(s[i])) ++i, digits = true;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) ++i, digits = true;
+  }
+  if (digits && i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    bool exponentDigits = false;
+    while (i < s.size() && IsDigit(s[i])) ++i, exponentDigits = true;
+    if (!exponentDigits) digits = false;
+  }
+  if (!digits || i != s.size()) return std::nullopt;
+  return Val(s);
 }
 
 std::string TextOf(long long v) { return std::to_string(v); }

@@ -2,6 +2,7 @@
 // Text rules: the numeric value of a text, the plain decimal text of a number,
 // and the text with the leading blank that a non-negative number carries.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,12 @@ namespace wv {
 // exponent (E or D) are read; "&H" and "&O" prefixes read hexadecimal and
 // octal. Reading stops at the first other character; no number gives 0.
 double Val(std::string_view text);
+
+// The value of a text that is a number as a whole: blanks and tabs around it,
+// an optional sign, digits with at most one decimal point, and an optional
+// exponent (E or D) with its own digits. Nothing for any other text ("",
+// "abc", "12cm", "1E").
+std::optional<double> WholeNumber(std::string_view text);
 
 // Plain decimal text without a leading blank ("5", "-12").
 std::string TextOf(long long v);

@@ -23,6 +23,15 @@ extern std::array<int32_t, 4> LineColour;
 extern std::array<int32_t, 4> SkyColour;
 extern bool IncrementalSave;
 
+// The settings as they are before any settings file is read.
+inline constexpr int16_t kDefaultLineWeight = 1;
+inline constexpr std::array<int32_t, 4> kDefaultLineColour{255, 255, 255, 0};
+inline constexpr std::array<int32_t, 4> kDefaultSkyColour{178, 229, 255, 0};
+inline constexpr bool kDefaultIncrementalSave = true;
+
+// Puts the settings and the recent lists back to their defaults.
+void SetSettingDefaults();
+
 // View codes: 0 Left, 1 Top, 2 Front, 3 Underside, 4 Right, 5 Back, 6 Perspective.
 enum : int16_t { kViewLeft = 0, kViewTop, kViewFront, kViewUnderside, kViewRight, kViewBack, kViewPerspective };
 // Mouse tools.
@@ -37,7 +46,9 @@ extern int16_t MouseMode;
 extern int16_t ModifyAxis;
 extern int16_t SelectionType;
 
-// Puts every global back to its default (settings defaults, recent lists empty).
+// Puts every global back to its default: the settings and recent lists as
+// SetSettingDefaults leaves them, perspective view, the Pick tool, axis X and
+// the first edit tab.
 void ResetAppGlobals();
 
 }  // namespace wv

@@ -531,9 +531,11 @@ std::vector<uint8_t> Encode_3DZ(const Model3DZ& rec) {
   return out.Take();
 }
 
-void Save_3DZ(const Model3DZ& rec, const std::string& fileName) {
-  if (fileName.empty()) return;
-  if (!RunStep([&] { ReplaceFile(fileName, Encode_3DZ(rec)); })) MsgBox(kMsgSaveFailed);
+bool Save_3DZ(const Model3DZ& rec, const std::string& fileName) {
+  if (fileName.empty()) return false;
+  const bool written = RunStep([&] { ReplaceFile(fileName, Encode_3DZ(rec)); });
+  if (!written) MsgBox(kMsgSaveFailed);
+  return written;
 }
 
 }  // namespace wv

@@ -78,10 +78,11 @@ Node3DZ Get_Node(const Model3DZ& rec, int16_t faceID, int16_t corner);
 // matches ignoring case.
 std::string TexturePathFor(const std::string& fileName, const Header3DZ& header);
 
-// Writes the record to the file, replacing it safely. An empty name writes
-// nothing. A record that cannot be written so that it reads back the same, or
-// a failed write, shows "Error in Save..." and leaves any old file untouched.
-void Save_3DZ(const Model3DZ& rec, const std::string& fileName);
+// Writes the record to the file, replacing it safely; answers whether the file
+// now holds it. An empty name writes nothing (false, no message). A record
+// that cannot be written so that it reads back the same, or a failed write,
+// shows "Error in Save..." and leaves any old file untouched.
+bool Save_3DZ(const Model3DZ& rec, const std::string& fileName);
 
 // The bytes Save_3DZ writes. Throws Failure for a record it refuses.
 std::vector<uint8_t> Encode_3DZ(const Model3DZ& rec);

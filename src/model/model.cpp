@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <fstream>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,6 +21,11 @@ namespace wv {
 namespace {
 
 std::unique_ptr<model> g_theModel;
+uint64_t g_lastGeneration = 0;
+
+constexpr const char* kMsgCannotOpen = "Could not open ";
+constexpr const char* kMsgReadInPart = "Could not read all of ";
+constexpr const char* kMsgReadInPartList = "Could not read all of these files:";
 
 // The connected files of a set, in the order they are read, with their slots.
 struct Connected {
@@ -48,6 +54,22 @@ bool AskForConnectedFiles() {
          MsgAnswer::Yes;
 }
 
+// Whether the file can be opened for reading: a regular file (found in any
+// letter case) that the user may read. A folder or a named pipe is no model,
+// and opening a pipe would wait for a writer.
+bool CanOpen(const std::string& name) {
+  const std::optional<std::string> found = FindFile(name);
+  return found && std::ifstream(*found, std::ios::binary).is_open();
+}
+
+// The reader shows a message of its own for an element that never ends; every
+// other part file it could not read whole it leaves for the document to name.
+bool ReaderReported(const Model3DZ& record) {
+  for (const Element3DZ& element : record.Elements)
+    if (element.FaceCount > kMaxFacesRead) return true;
+  return false;
+}
+
 // Three digits up to 999, more beyond (X_999 is followed by X_1000).
 std::string IncrementText(long long k) {
   if (k < 10) return "00" + TextOf(k);
@@ -57,6 +79,12 @@ std::string IncrementText(long long k) {
 
 }  // namespace
 
+void FillSlotList(const std::vector<std::string>& rows) {
+  ComboBoxFace& list = MainWindow().Panel().cbo_1_3dz();
+  list.Clear();
+  for (const std::string& row : rows) list.AddItem(row);
+}
+
 // ---------------------------------------------------------------------------
 // The one document.
 
@@ -65,15 +93,11 @@ model& TheModel() {
   return *g_theModel;
 }
 
-void ReplaceTheModel() {
-  // The fresh document is made before the old one goes, so it never shares
-  // its address: per-document state elsewhere (the splitting-plane reports)
-  // tells documents apart by it.
-  auto fresh = std::make_unique<model>();
-  g_theModel = std::move(fresh);
-}
+void ReplaceTheModel() { g_theModel = std::make_unique<model>(); }
 
 void ReleaseTheModel() { g_theModel.reset(); }
+
+model::model() : generation_(++g_lastGeneration) {}
 
 // ---------------------------------------------------------------------------
 // Part slots.
@@ -105,7 +129,7 @@ std::string model::LoadConnectedFiles(std::string name) {
       }
       name = WithEnding(name, "H.3DZ");
     });
-    RunStep([&] { MainWindow().SetComboRows_cbo_1_3dz(kTmodSlotRows); });
+    RunStep([&] { FillSlotList(kTmodSlotRows); });
   } else if (start.substr(0, 1) == "P") {
     RunStep([&] {
       if (!FifthFromEndIs(name, 'F')) return;
@@ -116,7 +140,7 @@ std::string model::LoadConnectedFiles(std::string name) {
       }
       name = WithEnding(name, "F.3DZ");
     });
-    RunStep([&] { MainWindow().SetComboRows_cbo_1_3dz(kMainSlotRows); });
+    RunStep([&] { FillSlotList(kMainSlotRows); });
   }
   return name;
 }
@@ -124,6 +148,10 @@ std::string model::LoadConnectedFiles(std::string name) {
 void model::Load(const std::string& fileName) {
   std::string name = fileName;
   const std::string kind = ToUpper(RightOf(name, 3));
+  // Told before anything else happens, so that the set question (whose other
+  // files may well be there) does not come first.
+  const bool opened = CanOpen(name);
+  if (!opened) MsgBox(kMsgCannotOpen + name, MsgButtons::OK, MsgIcon::Exclamation);
 
   if (kind == "3DZ") {
     M_Type = kModel3DZ;
@@ -134,6 +162,8 @@ void model::Load(const std::string& fileName) {
     });
     name = LoadConnectedFiles(std::move(name));
     m_curr3dz = 0;
+    // A main file that could not be opened has been named already.
+    ReportPartFilesReadInPart(opened ? 0 : 1);
   } else if (kind == "3DB") {
     M_Type = kModel3DB;
     m_3dz.Clear();
@@ -142,23 +172,41 @@ void model::Load(const std::string& fileName) {
     m_3dz.Clear();
   }
 
-  RunStep([&] { PushRecentFile(name); });
+  // A name that opened nothing would only be a dead entry in the list.
+  if (opened) RunStep([&] { PushRecent(RecentFiles, name); });
   RunStep([&] { SetCaptionFromSlot(); });
   ResetEditPanelAndStates(true);
+}
+
+void model::ReportPartFilesReadInPart(int firstSlot) const {
+  std::vector<std::string> names;
+  for (int slot = firstSlot; slot < SlotCount(); ++slot) {
+    const Model3DZ& record = m_3dz(slot);
+    if (!record.Loaded && !record.FileName.empty() && !ReaderReported(record)) names.push_back(record.FileName);
+  }
+  if (names.empty()) return;
+  std::string text;
+  if (names.size() == 1) {
+    text = kMsgReadInPart + names[0];
+  } else {
+    text = kMsgReadInPartList;
+    for (const std::string& name : names) text += "\r\n" + name;
+  }
+  MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 // ---------------------------------------------------------------------------
 // The reset after a load.
 
-void model::PushRecentFile(const std::string& name) {
+void PushRecent(std::array<std::string, 5>& list, const std::string& name) {
   // An empty name is no file; "NONE" marks the empty entries.
   if (name.empty()) return;
   // Exact comparison: the same file named in another letter case is pushed.
-  if (RecentFiles[0] == name) return;
-  RecentFiles[3] = RecentFiles[2];
-  RecentFiles[2] = RecentFiles[1];
-  RecentFiles[1] = RecentFiles[0];
-  RecentFiles[0] = name;
+  if (list[0] == name) return;
+  list[3] = list[2];
+  list[2] = list[1];
+  list[1] = list[0];
+  list[0] = name;
   MainWindow().Update_Recent_Menus();
 }
 
@@ -177,73 +225,86 @@ void model::SetCaptionFromSlot() {
 
 void model::ResetEditPanelAndStates(bool setUpDowns) {
   MainWindowHooks& window = MainWindow();
-  RunStep([&] { window.SelectTab_Tab_Edit(1); });
-  RunStep([&] { window.BringToFront_fra_edit(1); });
-  RunStep([&] { window.SetComboRow_cbo_1_3dz(0); });
-  RunStep([&] { window.SetCheck_chk_this3dz(false); });
+  EditPanel& panel = window.Panel();
+  RunStep([&] {
+    // Choosing the tab that is already selected changes nothing in the strip,
+    // but its page must still be brought up as a click on it brings it up.
+    TabStripFace& tabs = panel.Tab_Edit();
+    if (tabs.SelectedItem() == kTabModelInfo)
+      window.Tab_Edit_Click();
+    else
+      tabs.SetSelectedItem(kTabModelInfo);
+  });
+  RunStep([&] { panel.fra_edit(kTabModelInfo).BringToFront(); });
+  RunStep([&] { panel.cbo_1_3dz().SetListIndex(0); });
+  RunStep([&] { panel.chk_this3dz().SetValue(0); });
   m_curr3dz = 0;
   ModifyAxis = kAxisX;
   // Keep the axis menu and toolbar button in step with the axis.
   RunStep([&] { window.mnu_m_a_x_Click(); });
   if (setUpDowns) {
-    for (const char* updown : {"upd_3_pb", "upd_3_elem", "upd_4_node", "upd_2_part"})
-      RunStep([&] { window.SetUpDown(updown, 0); });
+    for (UpDownFace* updown : {&panel.upd_3_pb(), &panel.upd_3_elem(), &panel.upd_4_node(), &panel.upd_2_part()})
+      RunStep([&] { updown->SetValue(0); });
   }
   RunStep([&] { window.mnu_v_persp_Click(); });
   m_currelem = -1;
   m_pilot = 0;
-  RunStep([&] { window.SetToolbarButtonImage("Pilot", "PilotAlive"); });
+  RunStep([&] { window.SetStateButtonImage(StateButton::Pilot, "PilotAlive"); });
   m_lg = 1;
-  RunStep([&] { window.SetToolbarButtonImage("LG", "LGDown"); });
+  RunStep([&] { window.SetStateButtonImage(StateButton::LG, "LGDown"); });
   m_wing = 0;
-  RunStep([&] { window.SetToolbarButtonImage("Wing", "WingOK"); });
+  RunStep([&] { window.SetStateButtonImage(StateButton::Wing, "WingOK"); });
 }
 
 // ---------------------------------------------------------------------------
 // Saving.
 
-void model::Save(const std::string& fileName) {
+bool model::Save(const std::string& fileName) {
   // .3db and "3DS" models have no part slots and nothing to write.
-  if (M_Type == kModelNone || m_3dz.empty()) return;
+  if (M_Type == kModelNone || m_3dz.empty()) return true;
+
+  bool allWritten = true;
+  bool editedWritten = false;
 
   // Only a slot whose file was read whole is written: a missing file has no
   // name to write to, and a file that could not be read must not be replaced
-  // by the part of it that was.
-  auto writable = [](const Model3DZ& record) { return record.Loaded && !record.FileName.empty(); };
+  // by the part of it that was. The slot takes its new name only once the
+  // file holds it, so a failed save leaves the document as it was.
+  auto saveSlot = [&](int slot) {
+    Model3DZ& record = m_3dz(slot);
+    if (!record.Loaded || record.FileName.empty()) return;
+    std::string name = record.FileName;
+    if (IncrementalSave && !RunStep([&] { name = FreeIncrementalName(name); })) {
+      MsgBox(kMsgSaveFailed);
+      allWritten = false;
+      return;
+    }
+    if (!Save_3DZ(record, name)) {
+      allWritten = false;
+      return;
+    }
+    record.FileName = name;
+    if (slot == m_curr3dz) editedWritten = true;
+  };
 
   if (fileName == "ONE") {
-    RunStep([&] {
-      Model3DZ& record = m_3dz(m_curr3dz);
-      if (!writable(record)) return;
-      std::string name = record.FileName;
-      if (IncrementalSave) name = FreeIncrementalName(name);
-      record.FileName = name;
-      Save_3DZ(record, name);
-    });
+    RunStep([&] { saveSlot(m_curr3dz); });
   } else if (fileName == "ALL") {
-    for (int slot = 0; slot <= kLastPartSlot; ++slot) {
-      RunStep([&] {
-        Model3DZ& record = m_3dz(slot);
-        if (!writable(record)) return;
-        std::string name = record.FileName;
-        if (IncrementalSave) name = FreeIncrementalName(name);
-        Save_3DZ(record, name);
-        record.FileName = name;
-      });
-    }
+    for (int slot = 0; slot <= kLastPartSlot; ++slot) RunStep([&] { saveSlot(slot); });
   } else {
     RunStep([&] {
       const Model3DZ& record = m_3dz(m_curr3dz);
-      if (record.Loaded) Save_3DZ(record, fileName);
+      if (!record.Loaded) return;
+      editedWritten = Save_3DZ(record, fileName);
+      allWritten = editedWritten;
     });
   }
 
-  RunStep([&] { PushRecentFile(m_3dz(m_curr3dz).FileName); });
-  RunStep([&] {
-    // An unnamed slot was not written; the caption keeps the model it shows.
-    if (m_3dz(m_curr3dz).FileName.empty()) return;
-    SetCaptionFromSlot();
-  });
+  if (editedWritten) {
+    RunStep([&] { PushRecent(RecentFiles, m_3dz(m_curr3dz).FileName); });
+    RunStep([&] { SetCaptionFromSlot(); });
+  }
+  return allWritten;
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // exists at a time, reached through TheModel(); every load command replaces it
 // with a fresh one before loading into it.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,8 +32,19 @@ inline const std::vector<std::string> kMainSlotRows{"MAIN MODEL (F)", "A.3DZ", "
                                                     "E.3DZ", "G.3DZ", "P.3DZ"};
 inline const std::vector<std::string> kTmodSlotRows{"MAIN MODEL (H)", "S.3DZ", "L.3DZ", "D.3DZ"};
 
+// Replaces every row of the main window's slot list cbo_1_3dz with these.
+void FillSlotList(const std::vector<std::string>& rows);
+
 class model {
  public:
+  // Every object gets a generation number of its own, never given again in
+  // the run: what other code keeps about one document (the splitting-plane
+  // reports) is keyed by it, so that a later document never inherits it.
+  model();
+  model(const model&) = delete;
+  model& operator=(const model&) = delete;
+  uint64_t Generation() const { return generation_; }
+
   int16_t m_curr3dz = 0;  // part slot being edited; also the row of cbo_1_3dz
   float m_zoom = 0;       // perspective: camera distance; fixed views: half-height of the box
   float m_xpos = 0;
@@ -69,20 +81,25 @@ class model {
   // Loads a model file into this (fresh) object: a .3dz file into slot 0 and,
   // when the user agrees, the other files of its set into their slots; .3db
   // and "3DS" files are only recorded by kind. Ends with the reset after a
-  // load. A step that fails is skipped.
+  // load. A step that fails is skipped. A file that cannot be opened (missing,
+  // a folder, a pipe, unreadable) is named in a message and not pushed to the
+  // recent files; part files that were read only in part, and whose reader
+  // said nothing about it, are named in one notice.
   void Load(const std::string& fileName);
 
   // "ONE": the slot being edited, "ALL": every loaded slot, both under the
   // next free incremental name when IncrementalSave is on (the slot then takes
-  // the new name); any other text is a path the slot being edited is copied
-  // to. Only slots whose file was read are written; nothing happens for a
-  // model without part slots. Pushes the edited slot's name to the recent
-  // files and shows it in the caption.
-  void Save(const std::string& fileName);
+  // the new name once the file is written); any other text is a path the slot
+  // being edited is copied to. Only slots whose file was read are written;
+  // nothing happens for a model without part slots. Once the edited slot's
+  // file is written, its name goes to the recent files and the caption.
+  // Answers false when a file it meant to write was not written (the writer
+  // has said so).
+  bool Save(const std::string& fileName);
 
-  // Drawing; these live in the render library (src/render/model_draw.cpp).
-  void Draw();
-  void Draw_3Views();
+  // Refills one edit tab (1..7) from the edited slot's record; nothing unless
+  // a .3dz model is loaded.
+  void WriteInfo(int32_t TabNum);
 
   // The record of a part slot, for the drawing, picking and editing code.
   // Throws Failure for a slot that does not exist.
@@ -100,12 +117,20 @@ class model {
 
   // The pieces of the reset after a load, in their order; a project load
   // reuses them.
-  void PushRecentFile(const std::string& name);
   void SetCaptionFromSlot();
   void ResetEditPanelAndStates(bool setUpDowns);
+  // One notice naming the part files of the slots from firstSlot on that were
+  // read only in part without a message of the reader's own.
+  void ReportPartFilesReadInPart(int firstSlot = 0) const;
 
+  uint64_t generation_;
   VList<Model3DZ> m_3dz;
 };
+
+// Puts the name on top of a recent list (entries 0..2 move down one, entry 3
+// falls off) and refills the recent menus; nothing when the name already is
+// entry 0 (compared exactly, letter case included) or is empty.
+void PushRecent(std::array<std::string, 5>& list, const std::string& name);
 
 // The one current document; made on first use.
 model& TheModel();

@@ -3,7 +3,6 @@
 // aircraft's dimensions and free notes.
 
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -109,43 +108,12 @@ std::vector<std::string> SplitLines(const std::vector<uint8_t>& bytes) {
   return lines;
 }
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-// A dimension must be a whole number text: blanks around it, a sign, digits
-// with at most one decimal point and an optional exponent. Anything else (an
-// empty value, "abc", "12cm") makes the project file malformed.
+// A dimension must be a number as a whole; anything else (an empty value,
+// "abc", "12cm") makes the project file malformed.
 double NumberOf(std::string_view text) {
-  size_t begin = 0, end = text.size();
-  while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
-  while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  const std::string_view s = text.substr(begin, end - begin);
-  size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  bool digits = false;
-  while (i < s.size() && IsDigit(s[i])) ++i, digits = true;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && IsDigit(s[i])) ++i, digits = true;
-  }
-  if (digits && i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    bool exponentDigits = false;
-    while (i < s.size() && IsDigit(s[i])) ++i, exponentDigits = true;
-    if (!exponentDigits) digits = false;
-  }
-  if (!digits || i != s.size()) throw Failure("Type mismatch");
-  return Val(s);
-}
-
-void PushRecentProject(const std::string& name) {
-  // Exact comparison: the same file named in another letter case is pushed.
-  if (RecentProjects[0] == name) return;
-  RecentProjects[3] = RecentProjects[2];
-  RecentProjects[2] = RecentProjects[1];
-  RecentProjects[1] = RecentProjects[0];
-  RecentProjects[0] = name;
-  MainWindow().Update_Recent_Menus();
+  const std::optional<double> number = WholeNumber(text);
+  if (!number) throw Failure("Type mismatch");
+  return *number;
 }
 
 void AppendLine(std::string& text, std::string_view line) {
@@ -168,7 +136,7 @@ void model::SaveProject() {
   std::string text;
   if (Project.FileType == 1) {
     int rows = 0;
-    RunStep([&] { rows = MainWindow().ListCount_cbo_1_3dz(); });
+    RunStep([&] { rows = MainWindow().Panel().cbo_1_3dz().ListCount(); });
     AppendLine(text, rows == kTmodRowCount ? "Type=3DZ TMOD" : "Type=3DZ");
   }
   // The part names come from the slots, so that a part saved under a new
@@ -216,13 +184,14 @@ void model::LoadProject(const std::string& fileName) {
   ClearSlots();
 
   MainWindowHooks& window = MainWindow();
+  LabelFace& help = window.Panel().lbl_help();
   std::string helpCaption;
-  RunStep([&] { helpCaption = window.Caption_lbl_help(); });
-  RunStep([&] { window.SetBold_lbl_help(true); });
+  RunStep([&] { helpCaption = help.Caption(); });
+  RunStep([&] { help.SetBold(true); });
   Project.ProjectFile = fileName;
 
   const std::vector<std::string> lines = SplitLines(*bytes);
-  auto showProgress = [&](const char* text) { RunStep([&] { window.SetCaption_lbl_help(text); }); };
+  auto showProgress = [&](const char* text) { RunStep([&] { help.SetCaption(text); }); };
 
   // One line of the file; the Notes line takes every line after it, so it
   // moves the index to the end.
@@ -239,9 +208,9 @@ void model::LoadProject(const std::string& fileName) {
       if (value.compare(0, 3, "3DZ") == 0) {
         Project.FileType = 1;
         M_Type = kModel3DZ;
-        RunStep([&] { window.SetComboRows_cbo_1_3dz(kMainSlotRows); });
+        RunStep([&] { FillSlotList(kMainSlotRows); });
       }
-      if (RightOf(value, 4) == "TMOD") RunStep([&] { window.SetComboRows_cbo_1_3dz(kTmodSlotRows); });
+      if (RightOf(value, 4) == "TMOD") RunStep([&] { FillSlotList(kTmodSlotRows); });
       return;
     }
     for (const PartKey& part : kPartKeys) {
@@ -292,6 +261,7 @@ void model::LoadProject(const std::string& fileName) {
       RunStep([&] { window.DoEvents(); });
     }
   });
+  ReportPartFilesReadInPart();
   if (!wellFormed) {
     // What was read so far stays; the label keeps its progress text and the
     // rest of the load (recent list, caption, reset) does not run.
@@ -299,10 +269,10 @@ void model::LoadProject(const std::string& fileName) {
     return;
   }
 
-  RunStep([&] { window.SetCaption_lbl_help(helpCaption); });
-  RunStep([&] { window.SetBold_lbl_help(false); });
+  RunStep([&] { help.SetCaption(helpCaption); });
+  RunStep([&] { help.SetBold(false); });
   m_curr3dz = 0;
-  RunStep([&] { PushRecentProject(fileName); });
+  RunStep([&] { PushRecent(RecentProjects, fileName); });
   RunStep([&] { window.SetCaption(kCaptionPrefix + NameOf(Project.ProjectFile)); });
   ResetEditPanelAndStates(false);
 }

@@ -10,6 +10,7 @@
 #include "model/app_globals.h"
 #include "model/mod_3dz_io.h"
 #include "model/model.h"
+#include "render/gl_colour.h"
 #include "render/gl_guards.h"
 #include "render/rendering_sequence.h"
 #include "render/view_options.h"
@@ -33,15 +34,15 @@ constexpr int kGizmoLength = 10;
 
 void Vertex(const WorldPoint& p) { glVertex3s(p.x, p.y, p.z); }
 
-// Setting bytes become GL colours divided by 256 (a stored 255 is 255/256).
-void LineColourGL() { glColor3d(LineColour[0] / 256.0, LineColour[1] / 256.0, LineColour[2] / 256.0); }
+void LineColourGL() {
+  glColor3f(SettingColourGL(LineColour[0]), SettingColourGL(LineColour[1]), SettingColourGL(LineColour[2]));
+}
 
-bool EditedSlot(const Model3DZ& rec) { return rec.Slot == TheModel().m_curr3dz; }
+bool EditedSlot(const model& doc, const Model3DZ& rec) { return rec.Slot == doc.m_curr3dz; }
 
 // A face tied to a display state shows only while the model is in the state
 // its Flag names; a face that fails the gate leaves no trace, not even a name.
-bool PassesStateGate(const Face3DZ& face) {
-  const model& m = TheModel();
+bool PassesStateGate(const model& m, const Face3DZ& face) {
   switch (face.Action) {
     case kActionTailwheels:
     case kActionLeftLG:
@@ -79,9 +80,9 @@ void DrawHardpoint(const Model3DZ& rec, const Face3DZ& face, const Node3DZ& offs
   if (GetViewOptions().mnu_v_texture()) glEnable(GL_TEXTURE_2D);
 }
 
-void DrawPolygon(const Model3DZ& rec, int16_t faceID, const Face3DZ& face, const Node3DZ& offset) {
-  if (!PassesStateGate(face)) return;
-  if (EditedSlot(rec) && SelectionType == kTabElements) glLoadName(static_cast<GLuint>(faceID));
+void DrawPolygon(const model& doc, const Model3DZ& rec, int16_t faceID, const Face3DZ& face, const Node3DZ& offset) {
+  if (!PassesStateGate(doc, face)) return;
+  if (EditedSlot(doc, rec) && SelectionType == kTabElements) glLoadName(static_cast<GLuint>(faceID));
   GLPushedMatrix matrix;
   GLPrimitive polygon(GL_POLYGON);
   const bool mapped = face.Type >= kTypeTexturedPoly;
@@ -93,8 +94,9 @@ void DrawPolygon(const Model3DZ& rec, int16_t faceID, const Face3DZ& face, const
   }
 }
 
-// Steps 1 to 5 of the element-order pass for one face.
-void DrawFaceInElementOrder(const Model3DZ& rec, int e, int f, const Node3DZ& offset) {
+// One face of the element-order pass: the colour and line state it starts
+// from, the highlight of the selected face, the face, and its outline.
+void DrawFaceInElementOrder(const model& doc, const Model3DZ& rec, int e, int f, const Node3DZ& offset) {
   const ViewOptions& options = GetViewOptions();
   glColor3f(1, 1, 1);
   glLineWidth(LineWeight);
@@ -105,44 +107,42 @@ void DrawFaceInElementOrder(const Model3DZ& rec, int e, int f, const Node3DZ& of
   }
   const Face3DZ* face = nullptr;
   if (!RunStep([&] { face = &rec.Elements(e).Faces(f); })) return;
-  if (face->ID == TheModel().m_currelem && EditedSlot(rec)) {
+  if (face->ID == doc.m_currelem && EditedSlot(doc, rec)) {
     glColor3f(1, 0, 0);
     glPolygonMode(GL_FRONT, GL_FILL);
   }
-  RunStep([&] { Draw_Face(rec, *face, offset); });
+  RunStep([&] { Draw_Face(doc, rec, *face, offset); });
   if (options.mnu_v_faces()) {
     glDisable(GL_TEXTURE_2D);
     glPolygonMode(GL_FRONT, GL_LINE);
-    RunStep([&] { Draw_Face(rec, *face, offset); });
+    RunStep([&] { Draw_Face(doc, rec, *face, offset); });
     glPolygonMode(GL_FRONT, GL_FILL);
     glEnable(GL_TEXTURE_2D);
   }
 }
 
-void DrawFacesInElementOrder(const Model3DZ& rec, const Node3DZ& offset) {
+void DrawFacesInElementOrder(const model& doc, const Model3DZ& rec, const Node3DZ& offset) {
   for (int e = 0; e < rec.Header.NumElements; ++e) {
     int16_t faceCount = 0;
     if (!RunStep([&] { faceCount = rec.Elements(e).FaceCount; })) continue;
-    for (int f = 0; f < faceCount; ++f) DrawFaceInElementOrder(rec, e, f, offset);
+    for (int f = 0; f < faceCount; ++f) DrawFaceInElementOrder(doc, rec, e, f, offset);
   }
 }
 
-bool GizmoShown(const Model3DZ& rec) {
-  const model& m = TheModel();
-  if (!EditedSlot(rec)) return false;
+bool GizmoShown(const model& m, const Model3DZ& rec) {
+  if (!EditedSlot(m, rec)) return false;
   return (SelectionType == kTabElements && m.m_currelem != -1) || (SelectionType == kTabNodes && m.m_currnode != -1);
 }
 
-WorldPoint GizmoBase(const Model3DZ& rec, const Node3DZ& offset) {
-  const model& m = TheModel();
+WorldPoint GizmoBase(const model& m, const Model3DZ& rec, const Node3DZ& offset) {
   if (SelectionType == kTabElements) return World_Position(rec, Get_Node(rec, m.m_currelem, 0), offset);
   return World_Position(rec, rec.Nodes(m.m_currnode), offset);
 }
 
-void DrawGizmo(const Model3DZ& rec, const Node3DZ& offset) {
+void DrawGizmo(const model& doc, const Model3DZ& rec, const Node3DZ& offset) {
   WorldPoint base;
   // Without a base point there is nowhere to put the handles.
-  if (!RunStep([&] { base = GizmoBase(rec, offset); })) return;
+  if (!RunStep([&] { base = GizmoBase(doc, rec, offset); })) return;
   struct Axis {
     int16_t name;
     GLfloat r, g, b;
@@ -185,9 +185,11 @@ WorldPoint World_Position(const Model3DZ& rec, const Node3DZ& node, const Node3D
   return p;
 }
 
-void Draw_Face(const Model3DZ& rec, const Face3DZ& face, const Node3DZ& offset) { Draw_Face(rec, face.ID, offset); }
+void Draw_Face(const model& doc, const Model3DZ& rec, const Face3DZ& face, const Node3DZ& offset) {
+  Draw_Face(doc, rec, face.ID, offset);
+}
 
-void Draw_Face(const Model3DZ& rec, int16_t faceID, const Node3DZ& offset) {
+void Draw_Face(const model& doc, const Model3DZ& rec, int16_t faceID, const Node3DZ& offset) {
   const FaceRef ref = DecodeFaceID(faceID);
   const Face3DZ& face = rec.Elements(ref.element).Faces(ref.face);
   switch (face.Type) {
@@ -199,22 +201,21 @@ void Draw_Face(const Model3DZ& rec, int16_t faceID, const Node3DZ& offset) {
       DrawHardpoint(rec, face, offset);
       return;
     default:
-      DrawPolygon(rec, faceID, face, offset);
+      DrawPolygon(doc, rec, faceID, face, offset);
       return;
   }
 }
 
-void Draw_Nodes(const Model3DZ& rec, const Node3DZ& offset) {
+void Draw_Nodes(const model& m, const Model3DZ& rec, const Node3DZ& offset) {
   if (!GetViewOptions().mnu_v_nodes()) return;
   glEnable(GL_POINT_SMOOTH);
   glDisable(GL_TEXTURE_2D);
-  const model& m = TheModel();
   for (int n = 0; n < rec.Header.NumNodes; ++n) {
-    if (EditedSlot(rec) && SelectionType == kTabNodes) glLoadName(static_cast<GLuint>(n));
+    if (EditedSlot(m, rec) && SelectionType == kTabNodes) glLoadName(static_cast<GLuint>(n));
     GLPushedMatrix matrix;
     glPointSize(Add16(Mul16(2, LineWeight), 20) * rec.PointUnit);
     glColor3f(0, 0, 1);
-    if (EditedSlot(rec) && n == m.m_currnode) {
+    if (EditedSlot(m, rec) && n == m.m_currnode) {
       glColor3f(1, 0.5f, 0.15f);
       glPointSize(50 * rec.PointUnit);
     }
@@ -225,14 +226,14 @@ void Draw_Nodes(const Model3DZ& rec, const Node3DZ& offset) {
   glColor3f(1, 1, 1);
 }
 
-void Draw_3DZ(const Model3DZ& rec, const Node3DZ& offset) {
+void Draw_3DZ(const model& doc, const Model3DZ& rec, const Node3DZ& offset) {
   if (!rec.Loaded) return;
   RunStep([&] {
     glDrawBuffer(GL_BACK);
     glInitNames();
     glPushName(0);
   });
-  RunStep([&] { Draw_Nodes(rec, offset); });
+  RunStep([&] { Draw_Nodes(doc, rec, offset); });
   glEnable(GL_CULL_FACE);
   // The part file's texture is bound once here, for all of its faces.
   if (GetViewOptions().mnu_v_texture()) {
@@ -257,11 +258,11 @@ void Draw_3DZ(const Model3DZ& rec, const Node3DZ& offset) {
     }
   }
   if (RSShown) {
-    RunStep([&] { Draw_Rendering_Sequence(rec, rec.RSRoot.Front, true, offset); });
+    RunStep([&] { Draw_Rendering_Sequence(doc, rec, rec.RSRoot.Front, true, offset); });
   } else {
-    DrawFacesInElementOrder(rec, offset);
+    DrawFacesInElementOrder(doc, rec, offset);
   }
-  if (GizmoShown(rec)) DrawGizmo(rec, offset);
+  if (GizmoShown(doc, rec)) DrawGizmo(doc, rec, offset);
 }
 
 }  // namespace wv

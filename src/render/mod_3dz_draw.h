@@ -6,14 +6,17 @@
 //
 // Everything is immediate mode and every GL state a step sets persists into
 // the next step, so the order of the calls is the behaviour. The selection,
-// the display states and the camera come from TheModel(), the display options
-// from the installed ViewOptions, both read at every use.
+// the edited slot, the display states and the camera come from the document
+// being drawn, the display options from the installed ViewOptions, both read
+// at every use.
 
 #include <cstdint>
 
 #include "model/records.h"
 
 namespace wv {
+
+class model;
 
 // The Rendering Sequence check mark as Draw_3DZ last saw it. It decides the
 // depth test: switched off when the mark becomes checked, on when it is
@@ -33,9 +36,10 @@ struct WorldPoint {
 // part record, throws Failure.
 WorldPoint World_Position(const Model3DZ& rec, const Node3DZ& node, const Node3DZ& offset);
 
-// One part file at its placement offset. Nothing for a record that is not
-// Loaded. A step that fails is skipped and the drawing goes on.
-void Draw_3DZ(const Model3DZ& rec, const Node3DZ& offset);
+// One part file of the document at its placement offset. Nothing for a
+// record that is not Loaded. A step that fails is skipped and the drawing
+// goes on.
+void Draw_3DZ(const model& doc, const Model3DZ& rec, const Node3DZ& offset);
 
 // One face, found in rec by the element and face index its ID encodes (only
 // face.ID is looked at). Lines and NULL faces draw nothing; a hardpoint is a
@@ -43,12 +47,12 @@ void Draw_3DZ(const Model3DZ& rec, const Node3DZ& offset);
 // matches, with the colour, polygon mode and texture state the caller set.
 // The first failure ends the call, with its primitive closed and its matrix
 // popped.
-void Draw_Face(const Model3DZ& rec, const Face3DZ& face, const Node3DZ& offset);
+void Draw_Face(const model& doc, const Model3DZ& rec, const Face3DZ& face, const Node3DZ& offset);
 // The same for the face with that ID.
-void Draw_Face(const Model3DZ& rec, int16_t faceID, const Node3DZ& offset);
+void Draw_Face(const model& doc, const Model3DZ& rec, int16_t faceID, const Node3DZ& offset);
 
 // The nodes as points, when View > Nodes is checked; the selected node of the
 // edited slot orange and larger. The first failure ends the call.
-void Draw_Nodes(const Model3DZ& rec, const Node3DZ& offset);
+void Draw_Nodes(const model& doc, const Model3DZ& rec, const Node3DZ& offset);
 
 }  // namespace wv

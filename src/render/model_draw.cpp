@@ -3,6 +3,8 @@
 
 #include <GL/gl.h>
 
+#include <array>
+
 #include "base/failure.h"
 #include "base/numeric.h"
 #include "model/app_globals.h"
@@ -11,8 +13,8 @@
 #include "render/gl_guards.h"
 #include "render/mod_3dz_draw.h"
 #include "render/model_draw.h"
+#include "render/projection.h"
 #include "render/render_frame.h"
-#include "render/rendering_sequence.h"
 #include "render/view_options.h"
 
 namespace wv {
@@ -35,34 +37,27 @@ void TexturedQuad(int32_t texture, const std::array<TexturedCorner, 4>& corners)
 
 }  // namespace
 
-void model::Draw() {
-  SetSplittingPlaneOwner(this);
-  if (CurrentView == kViewPerspective) {
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslatef(m_xpos, m_ypos, m_zoom);
-    glRotatef(-90, 1, 0, 0);
-    glRotatef(m_xrot, 0, 0, 1);
-    glRotatef(m_yrot, 0, 1, 0);
-    glRotatef(m_bank, 1, 0, 0);
-  }
-  if (M_Type == kModel3DZ) {
+void Draw(const model& doc) {
+  if (CurrentView == kViewPerspective) LoadPerspectiveCamera(doc);
+  if (doc.M_Type == kModel3DZ) {
+    // The placement offsets of all slots come from the main file.
+    auto offset = [&](int slot) -> const Node3DZ& { return doc.Slot3DZ(0).SpecialPts(slot); };
     if (GetViewOptions().chk_this3dz() != 0) {
-      RunStep([&] { Draw_3DZ(m_3dz(m_curr3dz), m_3dz(0).SpecialPts(m_curr3dz)); });
+      RunStep([&] { Draw_3DZ(doc, doc.Slot3DZ(doc.m_curr3dz), offset(doc.m_curr3dz)); });
     } else {
-      RunStep([&] { Draw_3DZ(m_3dz(0), m_3dz(0).SpecialPts(0)); });
+      RunStep([&] { Draw_3DZ(doc, doc.Slot3DZ(0), offset(0)); });
       for (int k = 1; k <= kLastPartSlot; ++k) {
         RunStep([&] {
-          if (m_3dz(k).Loaded) Draw_3DZ(m_3dz(k), m_3dz(0).SpecialPts(k));
+          if (doc.Check3DZ(static_cast<int16_t>(k))) Draw_3DZ(doc, doc.Slot3DZ(k), offset(k));
         });
       }
     }
   }
   // The reference images are for looking at, never for picking.
-  if (!RenderType && CurrentView != kViewPerspective) RunStep([&] { Draw_3Views(); });
+  if (!doc.RenderType && CurrentView != kViewPerspective) RunStep([] { Draw_3Views(); });
 }
 
-void model::Draw_3Views() {
+void Draw_3Views() {
   glEnable(GL_TEXTURE_2D);
   glPolygonMode(GL_FRONT, GL_FILL);
   {
@@ -82,7 +77,7 @@ void model::Draw_3Views() {
 }
 
 void InstallModelDrawHook() {
-  SetDrawHook([] { TheModel().Draw(); });
+  SetDrawHook([] { Draw(TheModel()); });
 }
 
 }  // namespace wv

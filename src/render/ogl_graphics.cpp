@@ -1,7 +1,6 @@
 #include "render/ogl_graphics.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -14,7 +13,9 @@
 
 #include "model/app_globals.h"
 #include "model/model.h"
+#include "render/gl_colour.h"
 #include "render/ogl_model_services.h"
+#include "render/projection.h"
 
 namespace wv {
 
@@ -76,10 +77,6 @@ class ViewWindow : public QWindow {
   QPointer<QWidget> host_;
 };
 
-// Setting bytes become GL colours divided by 256 at start-up (the options
-// window divides by 255 when it applies a colour; the two stay different).
-GLfloat StartUpColour(int32_t byte) { return static_cast<GLfloat>(byte / 256.0); }
-
 }  // namespace
 
 OGL_Graphics::~OGL_Graphics() {
@@ -133,7 +130,7 @@ bool OGL_Graphics::Initialise(QWidget* ghDC) {
   SetModelServices(&OglServices());
 
   glShadeModel(GL_SMOOTH);
-  glClearColor(StartUpColour(SkyColour[0]), StartUpColour(SkyColour[1]), StartUpColour(SkyColour[2]), 0.0f);
+  glClearColor(SettingColourGL(SkyColour[0]), SettingColourGL(SkyColour[1]), SettingColourGL(SkyColour[2]), 0.0f);
   glClearDepth(1.0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -145,21 +142,11 @@ bool OGL_Graphics::Initialise(QWidget* ghDC) {
 void OGL_Graphics::ReSizeGLScene(int32_t Width, int32_t Height) {
   if (Height == 0) Height = 1;
   glViewport(0, 0, Width, Height);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  const double a = static_cast<double>(Width) / static_cast<double>(Height);
-  if (CurrentView == kViewPerspective) {
-    gluPerspective(45.0, a, 0.1, 10000.0);
-  } else {
-    // Mirrored in both screen axes for a positive zoom: the fixed views'
-    // rotations are built for exactly this box.
-    const model& cam = TheModel();
-    const double z = cam.m_zoom;
-    const double x = cam.m_xpos;
-    const double y = cam.m_ypos;
-    glOrtho(a * z - x, -a * z - x, y + z, y - z, -200.0, 1000.0);
-  }
-  glMatrixMode(GL_MODELVIEW);
+  const double aspect = ViewAspect(Width, Height);
+  if (CurrentView == kViewPerspective)
+    LoadPerspectiveProjection(aspect);
+  else
+    LoadOrthoProjection(aspect, TheModel());
   glLoadIdentity();
 }
 

@@ -74,18 +74,6 @@ std::optional<QImage> Load_PCX(const std::string& FileName) {
   return Load_PCX(*file, FileName);
 }
 
-std::optional<QImage> Load_PCX_24Bit(const std::string& FileName) {
-  std::optional<std::vector<uint8_t>> file = ReadWholeFile(FileName);
-  if (!file) return std::nullopt;
-  return Load_PCX_24Bit(*file);
-}
-
-std::optional<QImage> Load_PCX_256Colour(const std::string& FileName) {
-  std::optional<std::vector<uint8_t>> file = ReadWholeFile(FileName);
-  if (!file) return std::nullopt;
-  return Load_PCX_256Colour(*file);
-}
-
 std::optional<QImage> Load_PCX(std::span<const uint8_t> file, const std::string& FileName) {
   PcxHeaderFields h = ReadPcxHeader(file);
   if (h.BitsPerPixel != 8) {

@@ -23,13 +23,10 @@ namespace wv {
 // gives no picture and no message.
 std::optional<QImage> Load_PCX(const std::string& FileName);
 
-// The decoders on their own; Load_PCX calls them after its header check.
-std::optional<QImage> Load_PCX_24Bit(const std::string& FileName);
-std::optional<QImage> Load_PCX_256Colour(const std::string& FileName);
-
-// The same three on the bytes of a file already in memory; FileName only
-// names the file in the message.
+// The same on the bytes of a file already in memory; FileName only names the
+// file in the message.
 std::optional<QImage> Load_PCX(std::span<const uint8_t> file, const std::string& FileName);
+// The decoders on their own; Load_PCX calls them after its header check.
 std::optional<QImage> Load_PCX_24Bit(std::span<const uint8_t> file);
 std::optional<QImage> Load_PCX_256Colour(std::span<const uint8_t> file);
 

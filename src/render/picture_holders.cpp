@@ -1,5 +1,7 @@
 #include "render/picture_holders.h"
 
+#include <utility>
+
 #include <string>
 
 #include "base/failure.h"
@@ -24,11 +26,7 @@ QImage& MemoryPictureHolders::Holder(int id) {
   return images_[static_cast<size_t>(id)];
 }
 
-PictureHolders* SetPictureHolders(PictureHolders* holders) {
-  PictureHolders* old = g_holders;
-  g_holders = holders;
-  return old;
-}
+PictureHolders* SetPictureHolders(PictureHolders* holders) { return std::exchange(g_holders, holders); }
 
 PictureHolders& Holders() { return g_holders ? *g_holders : Fallback(); }
 

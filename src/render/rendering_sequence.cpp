@@ -3,8 +3,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
-#include <map>
-#include <set>
+#include <cstdint>
 #include <vector>
 
 #include "base/face_id.h"
@@ -28,6 +27,7 @@ constexpr double kNormalUnit = 16384;
 constexpr int kMaxDepth = 256;
 
 struct Walk {
+  const model* doc = nullptr;
   std::array<double, 3> eye{0, 0, 0};
   std::vector<bool> visited;
 };
@@ -47,30 +47,25 @@ class ActiveWalk {
   Walk* previous_;
 };
 
-// Elements whose all-zero plane has been reported, per record of the current
-// document.
-struct PlaneReports {
-  const void* owner = nullptr;
-  std::map<const Model3DZ*, std::set<int>> shown;
-};
+// The generation of the document whose all-zero plane was reported last; 0
+// is no document.
+uint64_t g_reportedGeneration = 0;
 
-PlaneReports& Reports() {
-  static PlaneReports reports;
-  return reports;
+// Answers true the first time the document is reported.
+bool FirstReport(const model& doc) {
+  if (g_reportedGeneration == doc.Generation()) return false;
+  g_reportedGeneration = doc.Generation();
+  return true;
 }
 
-// Answers true the first time the element of the record is reported.
-bool FirstReport(const Model3DZ& rec, int element) { return Reports().shown[&rec].insert(element).second; }
-
-std::array<double, 3> EyeDirection() {
-  const model& m = TheModel();
+std::array<double, 3> EyeDirection(const model& m) {
   const double a = m.m_xrot * kDegreesToRadians;
   const double b = (m.m_yrot + 90) * kDegreesToRadians;
   return {std::cos(a) * std::sin(b), std::sin(a) * std::sin(b), std::cos(b)};
 }
 
 // The side of the plane the eye is on: above 0 the positive side.
-double EyeSide(const Model3DZ& rec, int element, const Plane3DZ& n, const std::array<double, 3>& eye) {
+double EyeSide(const model& doc, const Plane3DZ& n, const std::array<double, 3>& eye) {
   double px = eye[0], py = eye[1], pz = eye[2];
   if (n.NZ != 0) {
     pz -= static_cast<double>(n.D) / n.NZ;
@@ -81,27 +76,27 @@ double EyeSide(const Model3DZ& rec, int element, const Plane3DZ& n, const std::a
   } else {
     // Marked before the box is shown: a frame drawn while the box is open
     // must not open another one.
-    if (FirstReport(rec, element)) MsgBox(kMsgInvalidSplittingPlane, MsgButtons::OK, MsgIcon::None, kProgramTitle);
+    if (FirstReport(doc)) MsgBox(kMsgInvalidSplittingPlane, MsgButtons::OK, MsgIcon::None, kProgramTitle);
     px = py = pz = 0;
   }
   return n.NY * py / kNormalUnit + n.NX * px / kNormalUnit + n.NZ * pz / kNormalUnit;
 }
 
-void DrawElement(const Model3DZ& rec, int element, const Node3DZ& offset) {
+void DrawElement(const model& doc, const Model3DZ& rec, int element, const Node3DZ& offset) {
   const int16_t faceCount = rec.Elements(element).FaceCount;
   for (int f = 0; f < faceCount; ++f) {
     const int16_t id = MakeFaceID(element, f);
     const bool textured = GetViewOptions().mnu_v_texture();
     glColor3f(1, 1, 1);
     if (!textured) glPolygonMode(GL_FRONT, GL_LINE);
-    if (id == TheModel().m_currelem) {
+    if (id == doc.m_currelem) {
       glColor3f(1, 0, 0);
       if (!textured) glPolygonMode(GL_FRONT, GL_FILL);
     }
     // A face that cannot be drawn ends the visit of its element: the faces
     // and the subtree that would follow it are left out, and the visit above
     // goes on.
-    Draw_Face(rec, id, offset);
+    Draw_Face(doc, rec, id, offset);
   }
 }
 
@@ -121,23 +116,25 @@ void Visit(const Model3DZ& rec, int element, const Node3DZ& offset, Walk& walk, 
   if (walk.visited[index]) return;
   walk.visited[index] = true;
 
-  if (EyeSide(rec, element, plane, walk.eye) > 0) {
+  if (EyeSide(*walk.doc, plane, walk.eye) > 0) {
     VisitChild(rec, link.Back, offset, walk, depth);
-    DrawElement(rec, element, offset);
+    DrawElement(*walk.doc, rec, element, offset);
     VisitChild(rec, link.Front, offset, walk, depth);
   } else {
     VisitChild(rec, link.Front, offset, walk, depth);
-    DrawElement(rec, element, offset);
+    DrawElement(*walk.doc, rec, element, offset);
     VisitChild(rec, link.Back, offset, walk, depth);
   }
 }
 
 }  // namespace
 
-void Draw_Rendering_Sequence(const Model3DZ& rec, int16_t element, bool computeEye, const Node3DZ& offset) {
-  if (computeEye) RSEye = EyeDirection();
+void Draw_Rendering_Sequence(const model& doc, const Model3DZ& rec, int16_t element, bool computeEye,
+                             const Node3DZ& offset) {
+  if (computeEye) RSEye = EyeDirection(doc);
   if (computeEye || !g_walk) {
     Walk walk;
+    walk.doc = &doc;
     walk.eye = RSEye;
     walk.visited.resize(rec.Planes.size());
     ActiveWalk active(walk);
@@ -146,14 +143,5 @@ void Draw_Rendering_Sequence(const Model3DZ& rec, int16_t element, bool computeE
   }
   Visit(rec, element, offset, *g_walk, 0);
 }
-
-void SetSplittingPlaneOwner(const void* document) {
-  PlaneReports& reports = Reports();
-  if (reports.owner == document) return;
-  reports.owner = document;
-  reports.shown.clear();
-}
-
-void ForgetSplittingPlaneReports() { Reports().shown.clear(); }
 
 }  // namespace wv

@@ -13,28 +13,27 @@
 
 namespace wv {
 
+class model;
+
 inline constexpr const char* kMsgInvalidSplittingPlane = "Invalid Splitting Plane";
 
 // The eye direction of the current walk, computed at its root from the
-// camera's m_xrot and m_yrot and used by every element of that walk.
+// document's m_xrot and m_yrot and used by every element of that walk.
 extern std::array<double, 3> RSEye;
 
-// Visits element (a link byte; 255 = none) of rec and the subtrees below it.
-// computeEye is true in the call that starts a walk (it computes RSEye and
-// starts a fresh walk), false in the walk's own calls. A failure inside a
-// visit ends that visit and the visit above goes on. An element reached a
-// second time in one walk (the links of a damaged file can join or loop) is
-// not drawn again, so a walk always ends.
+// Visits element (a link byte; 255 = none) of rec, a part file of doc, and the
+// subtrees below it. computeEye is true in the call that starts a walk (it
+// computes RSEye and starts a fresh walk), false in the walk's own calls. A
+// failure inside a visit ends that visit and the visit above goes on. An
+// element reached a second time in one walk (the links of a damaged file can
+// join or loop) is not drawn again, so a walk always ends.
 //
-// An element whose plane normal is all zero is reported with "Invalid
-// Splitting Plane" once per loaded model, not in every frame that reaches it.
-void Draw_Rendering_Sequence(const Model3DZ& rec, int16_t element, bool computeEye, const Node3DZ& offset);
-
-// The reports of all-zero planes belong to one document: when the document
-// that draws changes, the elements already reported are forgotten. model::Draw
-// names its object here every frame.
-void SetSplittingPlaneOwner(const void* document);
-// Forgets every element already reported, so that each is reported again.
-void ForgetSplittingPlaneReports();
+// An element whose plane normal is all zero is walked with the eye at the
+// origin. It is reported with "Invalid Splitting Plane" at most once per
+// document (by its generation number), however many elements are bad and
+// however many frames reach them: the box would otherwise stop the render
+// loop again at every frame.
+void Draw_Rendering_Sequence(const model& doc, const Model3DZ& rec, int16_t element, bool computeEye,
+                             const Node3DZ& offset);
 
 }  // namespace wv

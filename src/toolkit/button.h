@@ -9,12 +9,18 @@
 
 class QShortcut;
 
+#include "controls/control_faces.h"
+
 namespace wv {
 
-class Button : public QPushButton {
+class Button : public QPushButton, public ButtonFace {
   Q_OBJECT
  public:
   explicit Button(QWidget* parent = nullptr, const std::string& caption = "");
+
+  // As the face the code below the window holds.
+  bool Enabled() const override { return isEnabled(); }
+  void SetEnabled(bool on) override { setEnabled(on); }
 
   // "&" marks the access key.
   void SetCaption(const std::string& c);

@@ -7,16 +7,22 @@
 #include <functional>
 #include <string>
 
+#include "controls/control_faces.h"
+
 namespace wv {
 
-class CheckBox : public QCheckBox {
+class CheckBox : public QCheckBox, public CheckBoxFace {
   Q_OBJECT
  public:
   explicit CheckBox(QWidget* parent = nullptr, const std::string& caption = "");
 
-  int Value() const;
+  // As the face the code below the window holds.
+  bool Enabled() const override { return isEnabled(); }
+  void SetEnabled(bool on) override { setEnabled(on); }
+
+  int Value() const override;
   // 0, 1 or 2; anything else fails with "Invalid property value".
-  void SetValue(int v);
+  void SetValue(int v) override;
   void SetCaption(const std::string& c);
   std::string Caption() const;
 

@@ -1,5 +1,7 @@
 #include "toolkit/colour_dialog.h"
 
+#include <utility>
+
 #include <QColorDialog>
 
 #include "toolkit/appearance.h"
@@ -13,11 +15,7 @@ ColourDialogHook& Hook() {
 }
 }  // namespace
 
-ColourDialogHook SetColourDialogHook(ColourDialogHook hook) {
-  ColourDialogHook old = std::move(Hook());
-  Hook() = std::move(hook);
-  return old;
-}
+ColourDialogHook SetColourDialogHook(ColourDialogHook hook) { return std::exchange(Hook(), std::move(hook)); }
 
 bool ColourDialog::ShowColor() {
   int32_t start = (flags_ & kColourFlagStartFromColour) ? colour_ : 0;

@@ -30,8 +30,9 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
 }
 
 void ComboBox::wheelEvent(QWheelEvent* e) {
-  // Qt scrolls the row of any list under the mouse; the platform gives the
-  // wheel to the focused control only. Passed on, the turn is the parent's.
+  // Qt scrolls the row of any list under the mouse; here only the focused
+  // list takes the wheel, so a turn over the edit panel meant for the camera
+  // never changes a row. Passed on, the turn is the parent's.
   if (!hasFocus()) {
     e->ignore();
     return;

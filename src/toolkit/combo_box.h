@@ -8,26 +8,32 @@
 #include <functional>
 #include <string>
 
+#include "controls/control_faces.h"
+
 namespace wv {
 
-class ComboBox : public QComboBox {
+class ComboBox : public QComboBox, public ComboBoxFace {
   Q_OBJECT
  public:
   explicit ComboBox(QWidget* parent = nullptr);
 
-  // Adding rows keeps ListIndex (an empty list stays at -1).
-  void AddItem(const std::string& text);
-  // Removes every row; ListIndex becomes -1 without onClick.
-  void Clear();
-  int ListCount() const { return count(); }
-  // Text of a row; fails outside 0 .. ListCount - 1.
-  std::string List(int row) const;
+  // As the face the code below the window holds.
+  bool Enabled() const override { return isEnabled(); }
+  void SetEnabled(bool on) override { setEnabled(on); }
 
-  int ListIndex() const { return currentIndex(); }
+  // Adding rows keeps ListIndex (an empty list stays at -1).
+  void AddItem(const std::string& text) override;
+  // Removes every row; ListIndex becomes -1 without onClick.
+  void Clear() override;
+  int ListCount() const override { return count(); }
+  // Text of a row; fails outside 0 .. ListCount - 1.
+  std::string List(int row) const override;
+
+  int ListIndex() const override { return currentIndex(); }
   // -1 .. ListCount - 1, else "Invalid property value" and nothing changes.
-  void SetListIndex(int row);
+  void SetListIndex(int row) override;
   // Text of the chosen row, "" with none.
-  std::string Text() const;
+  std::string Text() const override;
 
   std::function<void()> onClick;
 

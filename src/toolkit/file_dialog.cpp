@@ -1,5 +1,7 @@
 #include "toolkit/file_dialog.h"
 
+#include <utility>
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -15,11 +17,7 @@ FileDialogHook& Hook() {
 }
 }  // namespace
 
-FileDialogHook SetFileDialogHook(FileDialogHook hook) {
-  FileDialogHook old = std::move(Hook());
-  Hook() = std::move(hook);
-  return old;
-}
+FileDialogHook SetFileDialogHook(FileDialogHook hook) { return std::exchange(Hook(), std::move(hook)); }
 
 std::vector<std::pair<std::string, std::string>> SplitFilter(const std::string& filter) {
   std::vector<std::string> parts;

@@ -47,4 +47,6 @@ void Frame::paintEvent(QPaintEvent*) {
   }
 }
 
+void Frame::BringToFront() { ZOrder(this, 0); }
+
 }  // namespace wv

@@ -7,12 +7,19 @@
 #include <cstdint>
 #include <string>
 
+#include "controls/control_faces.h"
+
 namespace wv {
 
-class Frame : public QWidget {
+class Frame : public QWidget, public FrameFace {
   Q_OBJECT
  public:
   explicit Frame(QWidget* parent = nullptr, const std::string& caption = "");
+
+  // As the face the code below the window holds.
+  bool Enabled() const override { return isEnabled(); }
+  void SetEnabled(bool on) override { setEnabled(on); }
+  void BringToFront() override;
 
   void SetCaption(const std::string& c);
   std::string Caption() const;

@@ -3,8 +3,8 @@
 //
 // A change made by code runs the handler directly in the caller's stack, after
 // the Qt widget has finished its own update with its signals blocked, so a
-// Failure reaches the code that set the property, as the platform raises the
-// error in the caller. A change made by the user arrives through Qt's event
+// Failure reaches the code that set the property: setting a value is a call
+// that can fail like any other. A change made by the user arrives through Qt's event
 // delivery: a Failure there ends that handler only (through RunStep, the one
 // place a failed step is swallowed) instead of unwinding through Qt.
 

@@ -27,7 +27,7 @@ class ImageList : public QObject {
   void Add(const std::string& key, const QImage& image);
   bool Has(const std::string& key) const;
   int Count() const { return static_cast<int>(keys_.size()); }
-  // Keys in the order added (index 1 first in the platform's numbering).
+  // Keys in the order added; the first is image 1.
   const std::vector<std::string>& Keys() const { return keys_; }
 
   // An unknown key fails with "Element not found".

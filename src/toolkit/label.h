@@ -7,18 +7,24 @@
 #include <functional>
 #include <string>
 
+#include "controls/control_faces.h"
+
 namespace wv {
 
-class Label : public QLabel {
+class Label : public QLabel, public LabelFace {
   Q_OBJECT
  public:
   explicit Label(QWidget* parent = nullptr, const std::string& caption = "");
 
-  void SetCaption(const std::string& c);
+  // As the face the code below the window holds.
+  bool Enabled() const override { return isEnabled(); }
+  void SetEnabled(bool on) override { setEnabled(on); }
+
+  void SetCaption(const std::string& c) override;
   // The caption as set, CR LF included.
-  std::string Caption() const;
-  void SetBold(bool on);
-  bool Bold() const;
+  std::string Caption() const override;
+  void SetBold(bool on) override;
+  bool Bold() const override;
   // Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter; text stays at the top.
   void SetAlignment(Qt::Alignment a);
   void SetBackColor(int32_t colour);

@@ -113,7 +113,7 @@ void PictureBox::PaintPicture(const QImage& src, double dx, double dy, double dw
   if (sw < 0) sw = src.width();
   if (sh < 0) sh = src.height();
   QPainter p(&canvas_);
-  // Nearest-pixel stretching, as the platform's copy does.
+  // Nearest-pixel stretching: a texture is shown with its texels sharp.
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(QRectF(dx, dy, dw, dh), src, QRectF(sx, sy, sw, sh));
   Changed();

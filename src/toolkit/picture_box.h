@@ -31,7 +31,7 @@ class PictureBox : public QWidget {
   bool Border() const { return border_ > 0; }
 
   int32_t BackColor() const { return back_; }
-  // Clears the drawing to the new colour, as the platform's box does.
+  // Clears the drawing to the new colour.
   void SetBackColor(int32_t colour);
   int32_t ForeColor() const { return fore_; }
   void SetForeColor(int32_t colour) { fore_ = colour; }

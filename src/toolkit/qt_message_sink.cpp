@@ -41,7 +41,8 @@ MsgAnswer QtMessageSink::Show(const std::string& text, MsgButtons buttons, MsgIc
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     default: break;
   }
-  // A Yes/No box closed by the window manager: the platform gives No.
+  // A box closed by the window manager: No for a Yes/No question, Cancel
+  // where there is one, so that closing never answers Yes.
   if (buttons == MsgButtons::YesNo) return MsgAnswer::No;
   if (buttons == MsgButtons::YesNoCancel) return MsgAnswer::Cancel;
   return MsgAnswer::OK;

@@ -9,8 +9,8 @@
 namespace wv {
 
 ScrollBar::ScrollBar(QWidget* parent, Qt::Orientation orientation) : QScrollBar(orientation, parent) {
-  // The platform raises Change when a dragged thumb is let go and Scroll while
-  // it moves; without tracking Qt reports the value at the release.
+  // onChange runs once a dragged thumb is let go and onScroll while it moves;
+  // without tracking Qt reports the value at the release.
   setTracking(false);
   // A turn of the wheel gives no focus (see wheelEvent).
   if (focusPolicy() == Qt::WheelFocus) setFocusPolicy(Qt::StrongFocus);

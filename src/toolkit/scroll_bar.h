@@ -9,20 +9,26 @@
 #include <cstdint>
 #include <functional>
 
+#include "controls/control_faces.h"
+
 namespace wv {
 
-class ScrollBar : public QScrollBar {
+class ScrollBar : public QScrollBar, public ScrollBarFace {
   Q_OBJECT
  public:
   explicit ScrollBar(QWidget* parent = nullptr, Qt::Orientation orientation = Qt::Vertical);
 
-  int32_t Value() const { return value(); }
-  void SetValue(int32_t v);
-  int32_t Min() const { return minimum(); }
-  int32_t Max() const { return maximum(); }
+  // As the face the code below the window holds.
+  bool Enabled() const override { return isEnabled(); }
+  void SetEnabled(bool on) override { setEnabled(on); }
+
+  int32_t Value() const override { return value(); }
+  void SetValue(int32_t v) override;
+  int32_t Min() const override { return minimum(); }
+  int32_t Max() const override { return maximum(); }
   // A limit that leaves the value outside moves it (onChange runs).
-  void SetMin(int32_t v);
-  void SetMax(int32_t v);
+  void SetMin(int32_t v) override;
+  void SetMax(int32_t v) override;
   void SetSmallChange(int32_t v) { setSingleStep(v); }
   void SetLargeChange(int32_t v) { setPageStep(v); }
 

@@ -27,8 +27,8 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
 }
 
 bool TabStrip::eventFilter(QObject* watched, QEvent* e) {
-  // Qt turns the tabs with the wheel under the mouse; the platform's tab
-  // strip does not, and a turn meant for the camera must not change the page.
+  // Qt turns the tabs with the wheel under the mouse; a turn meant for the
+  // camera must not change the page.
   if (watched == bar_ && e->type() == QEvent::Wheel) return true;
   return QWidget::eventFilter(watched, e);
 }

@@ -11,12 +11,18 @@
 
 class QTabBar;
 
+#include "controls/control_faces.h"
+
 namespace wv {
 
-class TabStrip : public QWidget {
+class TabStrip : public QWidget, public TabStripFace {
   Q_OBJECT
  public:
   explicit TabStrip(QWidget* parent = nullptr);
+
+  // As the face the code below the window holds.
+  bool Enabled() const override { return isEnabled(); }
+  void SetEnabled(bool on) override { setEnabled(on); }
 
   void AddTab(const std::string& caption, const std::string& key = "");
   int TabCount() const;
@@ -24,9 +30,9 @@ class TabStrip : public QWidget {
   std::string TabKey(int index) const;
 
   // 1 .. TabCount, 0 with no tabs.
-  int SelectedItem() const;
+  int SelectedItem() const override;
   // Outside 1 .. TabCount fails with "Invalid property value".
-  void SetSelectedItem(int index);
+  void SetSelectedItem(int index) override;
 
   // Tabs in a column down the left edge (text turned) instead of a row at
   // the top; the client area lies beside them.

@@ -98,7 +98,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* e) {
   if (watched == Editor()) {
     if (e->type() == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(e);
-      // Auto-repeat raises key-down again, like the platform's keyboard.
+      // A held key raises key-down again at every repeat (key-up comes once).
       detail::UserHandler(onKeyDown, VirtualKeyCode(*k), ShiftState(k->modifiers()));
       if (onKeyPress && !k->text().isEmpty()) {
         const char16_t c = k->text().at(0).unicode();

@@ -11,19 +11,25 @@
 class QLineEdit;
 class QPlainTextEdit;
 
+#include "controls/control_faces.h"
+
 namespace wv {
 
-class TextBox : public QWidget {
+class TextBox : public QWidget, public TextBoxFace {
   Q_OBJECT
  public:
   explicit TextBox(QWidget* parent = nullptr, bool multiLine = false);
 
+  // As the face the code below the window holds.
+  bool Enabled() const override { return isEnabled(); }
+  void SetEnabled(bool on) override { setEnabled(on); }
+
   bool MultiLine() const { return multi_ != nullptr; }
 
-  std::string Text() const;
+  std::string Text() const override;
   // Raises onChange when the text differs. A single-line box cuts the text at
   // MaxLength as typing would.
-  void SetText(const std::string& t);
+  void SetText(const std::string& t) override;
 
   // Read-only: the user cannot type; code still sets the text.
   bool Locked() const;

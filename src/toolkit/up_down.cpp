@@ -45,8 +45,8 @@ bool ParseBuddy(const std::string& text, long long& out) {
 }  // namespace
 
 UpDown::UpDown(QWidget* parent, Qt::Orientation orientation) : QWidget(parent), orientation_(orientation) {
-  // Clicking the arrows leaves the focus in the buddy box, as the platform's
-  // spin control does.
+  // Clicking the arrows leaves the focus where it was (in the buddy box, say),
+  // so the user can type on after stepping.
   setFocusPolicy(Qt::NoFocus);
 }
 
@@ -109,7 +109,7 @@ void UpDown::Step(int upper, bool byUser) {
   int32_t v = static_cast<int32_t>(next);
   if (v == value_) {
     // The value is unchanged but the buddy may show a typed number: the
-    // platform's control writes its position back into the buddy.
+    // click puts the value back into the buddy, so box and arrows agree.
     if (buddy_ && buddy_->Text() != TextOf(v)) buddy_->SetText(TextOf(v));
     return;
   }

@@ -9,26 +9,32 @@
 #include <cstdint>
 #include <functional>
 
+#include "controls/control_faces.h"
+
 namespace wv {
 
 class TextBox;
 
-class UpDown : public QWidget {
+class UpDown : public QWidget, public UpDownFace {
   Q_OBJECT
  public:
   // Vertical: the upper arrow goes towards Max. Horizontal: the right arrow.
   explicit UpDown(QWidget* parent = nullptr, Qt::Orientation orientation = Qt::Vertical);
 
-  int32_t Value() const { return value_; }
+  // As the face the code below the window holds.
+  bool Enabled() const override { return isEnabled(); }
+  void SetEnabled(bool on) override { setEnabled(on); }
+
+  int32_t Value() const override { return value_; }
   // A value outside the range fails with "Invalid property value" and changes
   // nothing (no event).
-  void SetValue(int32_t v);
-  int32_t Min() const { return min_; }
-  int32_t Max() const { return max_; }
+  void SetValue(int32_t v) override;
+  int32_t Min() const override { return min_; }
+  int32_t Max() const override { return max_; }
   // A limit that leaves the value outside the range moves the value to the
   // nearest end of it, which raises onChange like any real change.
-  void SetMin(int32_t v);
-  void SetMax(int32_t v);
+  void SetMin(int32_t v) override;
+  void SetMax(int32_t v) override;
   void SetRange(int32_t min, int32_t max);
   bool InRange(long long v) const;
 
@@ -38,7 +44,7 @@ class UpDown : public QWidget {
 
   // One click on an arrow, as the user's. When the buddy holds an integer
   // within the range (the user may have typed there) the step starts from it,
-  // as the platform's spin control reads its buddy; otherwise from Value. The
+  // so the arrows go on from what the box shows; otherwise from Value. The
   // value stops at the ends of the range.
   void StepUp();
   void StepDown();

@@ -29,8 +29,8 @@ std::string Indexed(const char* name, int index);
 
 Label* NewLabel(QWidget* page, const std::string& name, const std::string& caption, Twip at);
 Label* NewBoldLabel(QWidget* page, const std::string& name, const std::string& caption, Twip at);
-// The design's captions were measured in a narrower face than the platform
-// may have: a one-line caption is kept on its line and its box widened to the
+// The design's captions were measured in a narrower face than this system may
+// have: a one-line caption is kept on its line and its box widened to the
 // right when the text needs it. Call again after changing the font.
 void FitOneLineCaption(Label* l);
 

@@ -99,9 +99,4 @@ void EditPages::BuildPanel(QWidget* parent) {
   lbl_help = edit_page::NewLabel(Pic_Edit, "lbl_help", "", {360, 9720, 4935, 495});
 }
 
-UpDown* EditPages::FindUpDown(const std::string& name) const {
-  if (Pic_Edit == nullptr) return nullptr;
-  return Pic_Edit->findChild<UpDown*>(ToQString(name));
-}
-
 }  // namespace wv

@@ -9,7 +9,8 @@
 // controls are control arrays with the handlers' indices: fra_edit(1..7) and
 // the node grid of the Elements page, txt_3_node(0..11) and its siblings.
 // Every widget also carries its name as its Qt object name ("txt_3_x(4)" for
-// array members), so it can be found by name.
+// array members), which is what the tests and tools that look at the window
+// from outside see.
 //
 // The captions that no handler touches are members too (lbl_1_radius ...), as
 // are the decorations of the Elements, Centre Mover and 3-View pages.
@@ -46,10 +47,6 @@ class EditPages {
   // Creates Pic_Edit as a child of parent and everything inside it, once.
   // Tab 1 is selected and page 1 is in front; no event is bound.
   void BuildEditPages(QWidget* parent);
-
-  // The up-down of the panel with that name ("upd_3_elem", "upd_3_node(4)"),
-  // nullptr when there is none. The document names its selectors this way.
-  UpDown* FindUpDown(const std::string& name) const;
 
   // --- The panel ---
   PictureBox* Pic_Edit = nullptr;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/registry.h"
-#include "app/settings.h"
+#include "desktop/registry.h"
+#include "desktop/settings.h"
 #include "base/message_box.h"
 #include "model/app_globals.h"
 #include "model/model.h"
@@ -242,8 +242,6 @@ void frm_main_t::showEvent(QShowEvent* e) {
   }
 }
 
-const QImage& frm_main_t::TexturePicture(int slot) const { return Texture(slot).Picture(); }
-
 // ---------------------------------------------------------------------------
 // Loading and closing.
 
@@ -258,7 +256,14 @@ void frm_main_t::Form_Load() {
 void frm_main_t::Form_Unload(int16_t& Cancel) {
   if (TheModel().M_Type != kModelNone) {
     switch (MsgBox(kExitQuestion, MsgButtons::YesNoCancel, MsgIcon::None, kProgramTitle)) {
-      case MsgAnswer::Yes: mnu_f_saveall_Click(); break;
+      case MsgAnswer::Yes:
+        // The writer has told the user what failed; closing now would lose
+        // the work, so the window stays as after Cancel.
+        if (!SaveAll()) {
+          Cancel = 1;
+          return;
+        }
+        break;
       case MsgAnswer::Cancel: Cancel = 1; return;
       default: break;
     }
@@ -345,8 +350,8 @@ void frm_main_t::Tab_Edit_Click() {
   Pic_Edit->resize(Tab_Edit->width() + cmd_showhide->width() - 1, Pic_Edit->height());
   Form_Resize();
 
-  // Step 6, filling the page from the document (model.WriteInfo), comes with
-  // the page binding; until then a tab switch leaves the page as it is.
+  // The page is not filled from the document yet (that comes with
+  // model.WriteInfo): a tab switch leaves its controls as they are.
   SelectionType = static_cast<int16_t>(t);
 
   if (t == kTabNodes) {

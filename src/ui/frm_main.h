@@ -14,7 +14,6 @@
 // lists (RecentMenus) talk to; it installs those bridges when it is made and
 // takes them out when it goes.
 
-#include <QImage>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -132,7 +131,8 @@ class frm_main_t : public Form, public EditPages {
   // shows, chooses the Pick tool and starts a fresh document.
   void Form_Load();
   // The closing step: offers to save a loaded model (Cancel = 1 keeps the
-  // window open), writes the settings and stops the render loop.
+  // window open, as does a save that failed), writes the settings and stops
+  // the render loop.
   void Form_Unload(int16_t& Cancel);
   // Lays the window out; runs on every change of size or window state.
   void Form_Resize();
@@ -141,10 +141,6 @@ class frm_main_t : public Form, public EditPages {
   // Brings the selected tab's page to the front, sizes the panel around it,
   // fills it and records the tab in SelectionType.
   void Tab_Edit_Click();
-
-  // The picture of a holder, as the texture loader and the texture window
-  // read it; empty while the holder holds none.
-  const QImage& TexturePicture(int slot) const;
 
   // The menu and toolbar commands and their binding.
 #include "ui/frm_main_commands.inc"

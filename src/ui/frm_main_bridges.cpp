@@ -2,69 +2,68 @@
 
 #include <QCoreApplication>
 
-#include "app/settings.h"
-#include "base/failure.h"
+#include "desktop/settings.h"
 #include "model/main_window_hooks.h"
 #include "render/picture_holders.h"
 #include "render/view_options.h"
-#include "toolkit/appearance.h"
 #include "ui/frm_main.h"
 
 namespace wv {
 
+// The window's own controls, seen through their faces.
+class FrmMainBridges::WindowPanel : public EditPanel {
+ public:
+  explicit WindowPanel(frm_main_t& w) : w_(w) {}
+
+#define WV_PANEL_ONE(Face, name) \
+  Face& name() override { return *w_.name; }
+#define WV_PANEL_MANY(Face, name) \
+  Face& name(int index) override { return w_.name(index); }
+  WV_EDIT_PANEL_CONTROLS(WV_PANEL_ONE, WV_PANEL_MANY)
+#undef WV_PANEL_ONE
+#undef WV_PANEL_MANY
+
+ private:
+  frm_main_t& w_;
+};
+
 class FrmMainBridges::WindowHooks : public MainWindowHooks {
  public:
-  explicit WindowHooks(frm_main_t& w) : w_(w) {}
+  explicit WindowHooks(frm_main_t& w) : w_(w), panel_(w) {}
 
-  void SetComboRows_cbo_1_3dz(const std::vector<std::string>& rows) override {
-    w_.cbo_1_3dz->Clear();
-    for (const std::string& row : rows) w_.cbo_1_3dz->AddItem(row);
-  }
-  void SetComboRow_cbo_1_3dz(int row) override { w_.cbo_1_3dz->SetListIndex(row); }
+  EditPanel& Panel() override { return panel_; }
 
-  void SelectTab_Tab_Edit(int tab) override {
-    // Choosing the tab that is already selected changes nothing in the strip,
-    // but the page must still be filled as a click on it fills it.
-    if (w_.Tab_Edit->SelectedItem() == tab)
-      w_.Tab_Edit_Click();
-    else
-      w_.Tab_Edit->SetSelectedItem(tab);
-  }
-  void BringToFront_fra_edit(int index) override { ZOrder(w_.fra_edit.at(index), 0); }
-
-  void SetCheck_chk_this3dz(bool checked) override { w_.chk_this3dz->SetValue(checked ? 1 : 0); }
-
-  void SetUpDown(const std::string& name, int value) override {
-    UpDown* updown = w_.FindUpDown(name);
-    if (!updown) throw Failure("Control not found: " + name);
-    updown->SetValue(value);
-  }
+  void Tab_Edit_Click() override { w_.Tab_Edit_Click(); }
 
   // Through the menu items, so that whatever handler the window binds to
   // them runs, as the user's choice would run it.
   void mnu_m_a_x_Click() override { w_.mnu_m_a_x->Click(); }
   void mnu_v_persp_Click() override { w_.mnu_v_persp->Click(); }
 
-  void SetToolbarButtonImage(const std::string& buttonKey, const std::string& imageKey) override {
-    w_.tlb_main->SetImage(buttonKey, imageKey);
+  void SetStateButtonImage(StateButton button, const std::string& imageKey) override {
+    w_.tlb_main->SetImage(KeyOf(button), imageKey);
   }
 
   void SetCaption(const std::string& caption) override { w_.Form::SetCaption(caption); }
 
   void Update_Recent_Menus() override { wv::Update_Recent_Menus(); }
 
-  int ListCount_cbo_1_3dz() override { return w_.cbo_1_3dz->ListCount(); }
-
-  std::string Caption_lbl_help() override { return w_.lbl_help->Caption(); }
-  void SetCaption_lbl_help(const std::string& caption) override { w_.lbl_help->SetCaption(caption); }
-  void SetBold_lbl_help(bool bold) override { w_.lbl_help->SetBold(bold); }
-
   // Input stays queued: a click or key handler could replace the document
   // whose load is still running below this call.
   void DoEvents() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
  private:
+  static const char* KeyOf(StateButton button) {
+    switch (button) {
+      case StateButton::Pilot: return "Pilot";
+      case StateButton::LG: return "LG";
+      case StateButton::Wing: return "Wing";
+    }
+    return "";
+  }
+
   frm_main_t& w_;
+  WindowPanel panel_;
 };
 
 class FrmMainBridges::WindowViewOptions : public ViewOptions {
@@ -151,9 +150,5 @@ FrmMainBridges::~FrmMainBridges() {
   SetPictureHolders(oldHolders_);
 }
 
-MainWindowHooks& FrmMainBridges::Hooks() const { return *hooks_; }
-ViewOptions& FrmMainBridges::Options() const { return *options_; }
-RecentMenus& FrmMainBridges::Recent() const { return *recent_; }
-PictureHolders& FrmMainBridges::Holders() const { return *holders_; }
 
 }  // namespace wv

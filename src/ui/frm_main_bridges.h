@@ -1,14 +1,12 @@
 #pragma once
 // The main window as the layers below it see it: the document's hooks
-// (MainWindowHooks), the drawing's check marks (ViewOptions), the recent-file
-// menus (RecentMenus) and the texture loader's picture holders
-// (PictureHolders). Each is a thin adapter over the window's own controls,
-// which keep all the state; the bridges are installed while they exist.
+// (MainWindowHooks) with the edit panel's controls (EditPanel), the drawing's
+// check marks (ViewOptions), the recent-file menus (RecentMenus) and the
+// texture loader's picture holders (PictureHolders). Each is a thin adapter
+// over the window's own controls, which keep all the state; the bridges are
+// installed while they exist.
 
-#include <array>
 #include <memory>
-
-#include <QImage>
 
 namespace wv {
 
@@ -29,12 +27,8 @@ class FrmMainBridges {
   // back by the destructor).
   void Install();
 
-  MainWindowHooks& Hooks() const;
-  ViewOptions& Options() const;
-  RecentMenus& Recent() const;
-  PictureHolders& Holders() const;
-
  private:
+  class WindowPanel;
   class WindowHooks;
   class WindowViewOptions;
   class WindowRecentMenus;

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/settings.h"
+#include "desktop/settings.h"
 #include "base/failure.h"
 #include "base/message_box.h"
 #include "base/text.h"
@@ -110,7 +110,9 @@ void frm_main_t::mnu_f_saveas_Click() {
   });
 }
 
-void frm_main_t::mnu_f_saveall_Click() { TheModel().Save("ALL"); }
+void frm_main_t::mnu_f_saveall_Click() { SaveAll(); }
+
+bool frm_main_t::SaveAll() { return TheModel().Save("ALL"); }
 
 void frm_main_t::mnu_f_recent_Click(int16_t Index) {
   // Only entries that hold a path are shown, so an empty one is never chosen;
@@ -157,7 +159,7 @@ void frm_main_t::mnu_f_options_Click() {
 
 std::string frm_main_t::AboutText() {
   std::string t;
-  t += "Wirevane For Windows";
+  t += "Wirevane For Linux";
   t += kCrLf;
   t += "Version: " + TextOf(static_cast<long long>(kVersionMajor)) + "." +
        TextOf(static_cast<long long>(kVersionMinor));

@@ -4,7 +4,6 @@
 // pressed button.
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +11,7 @@
 #include "model/app_globals.h"
 #include "model/model.h"
 #include "render/ogl_graphics.h"
+#include "render/projection.h"
 #include "render/render_frame.h"
 #include "ui/frm_main.h"
 #include "ui/mouse_wheel_code.h"
@@ -89,11 +89,8 @@ constexpr float kResetXRot = 135;
 // where none could be made) there is no projection to set and no frame.
 bool HasContext() { return OGL.Context() != nullptr; }
 
-// Width over height of the 3D view's drawable area; a view of no height
-// counts as one pixel high.
-double ViewAspect(const PictureBox& view) {
-  return static_cast<double>(view.ScaleWidth()) / static_cast<double>(std::max(1, view.ScaleHeight()));
-}
+// Width over height of the 3D view's drawable area.
+double AspectOf(const PictureBox& view) { return ViewAspect(view.ScaleWidth(), view.ScaleHeight()); }
 
 const ViewRow* FixedView(int16_t code) {
   for (const ViewRow& v : kFixedViews)
@@ -197,10 +194,6 @@ void frm_main_t::mnu_v_persp_Click() {
   mnu_v_persp->SetChecked(true);
   tlb_main->SetValue("Persp", 1);
 
-  if (HasContext()) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-  }
   model& cam = TheModel();
   cam.m_xpos = 0;
   cam.m_ypos = 0;
@@ -209,15 +202,9 @@ void frm_main_t::mnu_v_persp_Click() {
   cam.m_yrot = 0;
   cam.m_bank = 0;
   if (HasContext()) {
-    gluPerspective(45.0, ViewAspect(*pic_render), 0.1, 10000.0);
+    LoadPerspectiveProjection(AspectOf(*pic_render));
     // The camera that the drawing sets up again for every frame.
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslatef(cam.m_xpos, cam.m_ypos, cam.m_zoom);
-    glRotatef(-90, 1, 0, 0);
-    glRotatef(cam.m_xrot, 0, 0, 1);
-    glRotatef(cam.m_yrot, 0, 1, 0);
-    glRotatef(cam.m_bank, 1, 0, 0);
+    LoadPerspectiveCamera(cam);
     Render_Frame();
   }
 }
@@ -231,17 +218,7 @@ void frm_main_t::SetOrtho(float zoom, float X, float Y) {
   cam.m_ypos = Y;
   if (!HasContext()) return;
 
-  const double z = cam.m_zoom;
-  const double x = cam.m_xpos;
-  const double y = cam.m_ypos;
-  const double a = ViewAspect(*pic_render);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  // Mirrored in both screen axes for a positive zoom: the left edge lies at
-  // the larger x, the bottom edge at the larger y.
-  glOrtho(a * z - x, -a * z - x, y + z, y - z, -200.0, 1000.0);
-
-  glMatrixMode(GL_MODELVIEW);
+  LoadOrthoProjection(AspectOf(*pic_render), cam);
   glLoadIdentity();
   // The drawing leaves the modelview alone in the fixed views, so this
   // rotation holds until the next call. Perspective adds none here.

@@ -15,7 +15,8 @@ namespace wv {
 
 namespace {
 
-// The key state as the platform's wheel message reports it.
+// The key state handed to MouseWheel: one bit per held mouse button and for
+// Shift and Ctrl.
 enum : int32_t { kKeyLeft = 0x1, kKeyRight = 0x2, kKeyShift = 0x4, kKeyControl = 0x8, kKeyMiddle = 0x10 };
 
 int32_t KeyState(const QWheelEvent& e) {
@@ -44,8 +45,7 @@ class WheelFilter : public QObject {
     auto* surface = static_cast<QWindow*>(watched);
     if (surface != hooked->windowHandle() && surface != OGL.View()) return false;
     const auto* wheel = static_cast<const QWheelEvent*>(e);
-    // Only the vertical wheel moves the camera; a sideways tilt is another
-    // message on the original platform.
+    // Only the vertical wheel moves the camera; a sideways tilt does not.
     const int32_t rotation = wheel->angleDelta().y();
     if (rotation == 0) return false;
     const QPointF at = wheel->globalPosition();

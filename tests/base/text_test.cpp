@@ -19,6 +19,27 @@ TEST(Text, ValReadsTheLeadingNumber) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.in), c.out) << '"' << c.in << '"';
 }
 
+TEST(Text, WholeNumberTakesOnlyATextThatIsANumber) {
+  const struct {
+    const char* in;
+    std::optional<double> out;
+  } cases[] = {
+      {"12", 12},   {" 12\t", 12}, {"-5", -5},         {"+7", 7},           {"3.25", 3.25},
+      {".5", 0.5},  {"1.", 1},      {"1e3", 1000},      {"2D2", 200},        {"1E-2", 0.01},
+      {"", {}},     {"  ", {}},     {"abc", {}},        {"12cm", {}},        {"1E", {}},
+      {".", {}},    {"+", {}},      {"1.2.3", {}},      {"1 2", {}},         {"&H1F", {}},
+      {"0x10", {}}, {"- 5", {}},    {"1e+", {}},        {"12,5", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.in + "\"");
+    const std::optional<double> got = WholeNumber(c.in);
+    ASSERT_EQ(got.has_value(), c.out.has_value());
+    if (got) {
+      EXPECT_DOUBLE_EQ(*got, *c.out);
+    }
+  }
+}
+
 TEST(Text, NumbersAsText) {
   EXPECT_EQ(TextOf(5), "5");
   EXPECT_EQ(TextOf(-12), "-12");

@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <map>
 #include <system_error>
+#include <utility>
 
 #include "base/failure.h"
+#include "base/files.h"
 #include "model/app_globals.h"
 #include "model/mod_3dz_io.h"
 #include "model/model.h"
@@ -39,36 +42,177 @@ std::vector<std::string> RecordingMessages::Texts() const {
 }
 
 // ---------------------------------------------------------------------------
+// RecordingPanel
+
+namespace {
+
+// What every recording control shares: its name and the window's call list.
+class Noted {
+ public:
+  Noted(std::string name, RecordingWindow& window) : name_(std::move(name)), window_(window) {}
+
+ protected:
+  void Note(const std::string& member, const std::string& arguments = "") {
+    window_.calls.push_back(name_ + "." + member + (arguments.empty() ? "" : "(" + arguments + ")"));
+  }
+  const std::string& Name() const { return name_; }
+  RecordingWindow& Window() const { return window_; }
+
+ private:
+  std::string name_;
+  RecordingWindow& window_;
+};
+
+template <class Face>
+class Recorded : public Face, protected Noted {
+ public:
+  using Noted::Noted;
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool on) override {
+    Note("SetEnabled", on ? "1" : "0");
+    enabled_ = on;
+  }
+
+ private:
+  bool enabled_ = true;
+};
+
+class RecordingTabStrip : public Recorded<TabStripFace> {
+ public:
+  using Recorded::Recorded;
+  int SelectedItem() const override { return Window().selectedTab; }
+  void SetSelectedItem(int tab) override {
+    Note("SetSelectedItem", std::to_string(tab));
+    Window().selectedTab = tab;
+  }
+};
+
+class RecordingFrame : public Recorded<FrameFace> {
+ public:
+  using Recorded::Recorded;
+  void BringToFront() override { Note("BringToFront"); }
+};
+
+class RecordingHelpLabel : public Recorded<LabelFace> {
+ public:
+  using Recorded::Recorded;
+  std::string Caption() const override { return Window().helpCaption; }
+  void SetCaption(const std::string& c) override {
+    Window().helpCaption = c;
+    Window().helpTexts.push_back(c);
+  }
+  bool Bold() const override { return Window().helpBold; }
+  void SetBold(bool on) override {
+    Note("SetBold", on ? "1" : "0");
+    Window().helpBold = on;
+  }
+};
+
+class RecordingSlotList : public Recorded<ComboBoxFace> {
+ public:
+  using Recorded::Recorded;
+  int ListCount() const override { return static_cast<int>(Window().rows.size()); }
+  std::string List(int row) const override { return Window().rows.at(static_cast<size_t>(row)); }
+  int ListIndex() const override { return index_; }
+  void SetListIndex(int row) override {
+    Note("SetListIndex", std::to_string(row));
+    if (row < -1 || row >= ListCount()) throw Failure("Invalid property value");
+    index_ = row;
+  }
+  std::string Text() const override { return index_ < 0 ? std::string() : List(index_); }
+  void Clear() override {
+    Note("Clear");
+    Window().rows.clear();
+    index_ = -1;
+  }
+  void AddItem(const std::string& text) override {
+    Note("AddItem", text);
+    Window().rows.push_back(text);
+  }
+
+ private:
+  int index_ = -1;
+};
+
+class RecordingCheckBox : public Recorded<CheckBoxFace> {
+ public:
+  using Recorded::Recorded;
+  int Value() const override { return value_; }
+  void SetValue(int v) override {
+    Note("SetValue", std::to_string(v));
+    value_ = v;
+  }
+
+ private:
+  int value_ = 0;
+};
+
+class RecordingUpDown : public Recorded<UpDownFace> {
+ public:
+  using Recorded::Recorded;
+  int32_t Value() const override { return value_; }
+  void SetValue(int32_t v) override {
+    Note("SetValue", std::to_string(v));
+    if (Window().refusedUpDowns.count(Name())) throw Failure("Invalid property value");
+    value_ = v;
+  }
+  int32_t Min() const override { return 0; }
+  int32_t Max() const override { return max_; }
+  void SetMin(int32_t v) override { Note("SetMin", std::to_string(v)); }
+  void SetMax(int32_t v) override {
+    Note("SetMax", std::to_string(v));
+    max_ = v;
+  }
+
+ private:
+  int32_t value_ = 0;
+  int32_t max_ = 10;
+};
+
+}  // namespace
+
+struct RecordingPanel::Controls {
+  explicit Controls(RecordingWindow& w)
+      : window(w),
+        tabs("Tab_Edit", w),
+        help("lbl_help", w),
+        slots("cbo_1_3dz", w),
+        this3dz("chk_this3dz", w),
+        part("upd_2_part", w),
+        elem("upd_3_elem", w),
+        pb("upd_3_pb", w),
+        node("upd_4_node", w) {}
+
+  RecordingWindow& window;
+  RecordingTabStrip tabs;
+  std::map<int, std::unique_ptr<RecordingFrame>> frames;
+  RecordingHelpLabel help;
+  RecordingSlotList slots;
+  RecordingCheckBox this3dz;
+  RecordingUpDown part, elem, pb, node;
+};
+
+RecordingPanel::RecordingPanel(RecordingWindow& window) : controls_(std::make_unique<Controls>(window)) {}
+RecordingPanel::~RecordingPanel() = default;
+
+TabStripFace& RecordingPanel::Tab_Edit() { return controls_->tabs; }
+FrameFace& RecordingPanel::fra_edit(int index) {
+  std::unique_ptr<RecordingFrame>& frame = controls_->frames[index];
+  if (!frame) frame = std::make_unique<RecordingFrame>("fra_edit(" + std::to_string(index) + ")", controls_->window);
+  return *frame;
+}
+LabelFace& RecordingPanel::lbl_help() { return controls_->help; }
+ComboBoxFace& RecordingPanel::cbo_1_3dz() { return controls_->slots; }
+CheckBoxFace& RecordingPanel::chk_this3dz() { return controls_->this3dz; }
+UpDownFace& RecordingPanel::upd_2_part() { return controls_->part; }
+UpDownFace& RecordingPanel::upd_3_elem() { return controls_->elem; }
+UpDownFace& RecordingPanel::upd_3_pb() { return controls_->pb; }
+UpDownFace& RecordingPanel::upd_4_node() { return controls_->node; }
+
+// ---------------------------------------------------------------------------
 // RecordingWindow
 
-void RecordingWindow::SetComboRows_cbo_1_3dz(const std::vector<std::string>& r) {
-  rows = r;
-  if (!refillCallNamesFirstRow)
-    calls.push_back("SetComboRows_cbo_1_3dz");
-  else
-    calls.push_back("SetComboRows_cbo_1_3dz(" + (r.empty() ? std::string() : r[0]) + ")");
-}
-
-void RecordingWindow::SetComboRow_cbo_1_3dz(int row) {
-  calls.push_back("SetComboRow_cbo_1_3dz(" + std::to_string(row) + ")");
-}
-
-void RecordingWindow::SelectTab_Tab_Edit(int tab) {
-  calls.push_back("SelectTab_Tab_Edit(" + std::to_string(tab) + ")");
-}
-
-void RecordingWindow::BringToFront_fra_edit(int i) {
-  calls.push_back("BringToFront_fra_edit(" + std::to_string(i) + ")");
-}
-
-void RecordingWindow::SetCheck_chk_this3dz(bool c) {
-  calls.push_back(std::string("SetCheck_chk_this3dz(") + (c ? "1" : "0") + ")");
-}
-
-void RecordingWindow::SetUpDown(const std::string& name, int value) {
-  calls.push_back("SetUpDown(" + name + "," + std::to_string(value) + ")");
-  if (refusedUpDowns.count(name)) throw Failure("Invalid property value");
-}
+RecordingWindow::RecordingWindow() : panel_(*this) {}
 
 void RecordingWindow::mnu_m_a_x_Click() {
   calls.push_back("mnu_m_a_x_Click");
@@ -80,8 +224,9 @@ void RecordingWindow::mnu_v_persp_Click() {
   perspectiveOf = &TheModel();
 }
 
-void RecordingWindow::SetToolbarButtonImage(const std::string& key, const std::string& image) {
-  calls.push_back("SetToolbarButtonImage(" + key + "," + image + ")");
+void RecordingWindow::SetStateButtonImage(StateButton button, const std::string& image) {
+  const char* key = button == StateButton::Pilot ? "Pilot" : button == StateButton::LG ? "LG" : "Wing";
+  calls.push_back(std::string("SetStateButtonImage(") + key + "," + image + ")");
 }
 
 void RecordingWindow::SetCaption(const std::string& c) {
@@ -89,20 +234,16 @@ void RecordingWindow::SetCaption(const std::string& c) {
   calls.push_back("SetCaption(" + c + ")");
 }
 
-void RecordingWindow::SetCaption_lbl_help(const std::string& c) {
-  helpCaption = c;
-  helpTexts.push_back(c);
-}
-
-void RecordingWindow::SetBold_lbl_help(bool bold) {
-  helpBold = bold;
-  calls.push_back(std::string("SetBold_lbl_help(") + (bold ? "1" : "0") + ")");
-}
-
 int RecordingWindow::Count(const std::string& call) const {
   int n = 0;
   for (const std::string& c : calls) n += c == call;
   return n;
+}
+
+std::vector<std::string> SlotListRefill(const std::vector<std::string>& rows) {
+  std::vector<std::string> calls{"cbo_1_3dz.Clear"};
+  for (const std::string& row : rows) calls.push_back("cbo_1_3dz.AddItem(" + row + ")");
+  return calls;
 }
 
 // ---------------------------------------------------------------------------
@@ -162,6 +303,13 @@ Model3DZ MakeRecord(int16_t radius) {
   return r;
 }
 
+void WritePartReadInPart(const std::string& path) {
+  std::vector<uint8_t> bytes = Encode_3DZ(MakeRecord(5));
+  bytes[20] = 0xFB;  // NumElements -5
+  bytes[21] = 0xFF;
+  ReplaceFile(path, bytes);
+}
+
 // ---------------------------------------------------------------------------
 // DocumentTest
 
@@ -195,7 +343,7 @@ void DocumentTest::TearDown() {
 
 std::string DocumentTest::WritePart(const std::string& bare, int16_t radius) {
   std::string p = Path(bare);
-  Save_3DZ(MakeRecord(radius), p);
+  EXPECT_TRUE(Save_3DZ(MakeRecord(radius), p)) << p;
   EXPECT_TRUE(fs::is_regular_file(p)) << p;
   messages_.shown.clear();
   return p;

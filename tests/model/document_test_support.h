@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -46,43 +47,64 @@ class RecordingMessages : public MessageSink {
   std::vector<std::string> Texts() const;
 };
 
+// The edit panel's controls of the recording window: each notes every call
+// that changes it in the window's call list as "control.Member(arguments)".
+class RecordingWindow;
+
+class RecordingPanel : public EditPanel {
+ public:
+  explicit RecordingPanel(RecordingWindow& window);
+  ~RecordingPanel() override;
+
+  TabStripFace& Tab_Edit() override;
+  FrameFace& fra_edit(int index) override;
+  LabelFace& lbl_help() override;
+  ComboBoxFace& cbo_1_3dz() override;
+  CheckBoxFace& chk_this3dz() override;
+  UpDownFace& upd_2_part() override;
+  UpDownFace& upd_3_elem() override;
+  UpDownFace& upd_3_pb() override;
+  UpDownFace& upd_4_node() override;
+
+ private:
+  struct Controls;
+  std::unique_ptr<Controls> controls_;
+};
+
 // Records the calls in order, keeps what the controls would show, and notes
 // which document the perspective reset would act on.
 class RecordingWindow : public MainWindowHooks {
  public:
+  RecordingWindow();
+
   std::vector<std::string> calls;
   std::optional<std::string> caption;
-  std::vector<std::string> rows = kMainRows;
-  std::set<std::string> refusedUpDowns;  // these up-downs refuse every value
+  std::vector<std::string> rows = kMainRows;  // the slot list's rows
+  int selectedTab = 1;                        // the tab the strip shows
+  std::set<std::string> refusedUpDowns;       // these up-downs refuse every value
   model* perspectiveOf = nullptr;
   std::string helpCaption = "Left Mouse: PICK";
   bool helpBold = false;
   std::vector<std::string> helpTexts;  // every caption set on lbl_help
   int doEvents = 0;
-  // A refill of the slot list is recorded as "SetComboRows_cbo_1_3dz(first
-  // row)"; false records the bare name, for call lists that check the rows
-  // on their own.
-  bool refillCallNamesFirstRow = true;
 
-  void SetComboRows_cbo_1_3dz(const std::vector<std::string>& r) override;
-  int ListCount_cbo_1_3dz() override { return static_cast<int>(rows.size()); }
-  void SetComboRow_cbo_1_3dz(int row) override;
-  void SelectTab_Tab_Edit(int tab) override;
-  void BringToFront_fra_edit(int i) override;
-  void SetCheck_chk_this3dz(bool c) override;
-  void SetUpDown(const std::string& name, int value) override;
+  EditPanel& Panel() override { return panel_; }
+  void Tab_Edit_Click() override { calls.push_back("Tab_Edit_Click"); }
   void mnu_m_a_x_Click() override;
   void mnu_v_persp_Click() override;
-  void SetToolbarButtonImage(const std::string& key, const std::string& image) override;
+  void SetStateButtonImage(StateButton button, const std::string& image) override;
   void SetCaption(const std::string& c) override;
   void Update_Recent_Menus() override { calls.push_back("Update_Recent_Menus"); }
-  std::string Caption_lbl_help() override { return helpCaption; }
-  void SetCaption_lbl_help(const std::string& c) override;
-  void SetBold_lbl_help(bool bold) override;
   void DoEvents() override { ++doEvents; }
 
   int Count(const std::string& call) const;
+
+ private:
+  RecordingPanel panel_;
 };
+
+// The calls of one refill of the slot list with these rows.
+std::vector<std::string> SlotListRefill(const std::vector<std::string>& rows);
 
 struct TextureRequest {
   std::string path;
@@ -107,6 +129,10 @@ class RecordingServices : public ModelServices {
 // A small part file: one element with one line face; the radius tells the
 // files apart.
 Model3DZ MakeRecord(int16_t radius);
+
+// Writes a part file whose element count is below -1: its lists cannot be
+// sized, so it is not read whole, and the reader says nothing about it.
+void WritePartReadInPart(const std::string& path);
 
 // A fresh folder, the globals and Project at their defaults, the recorders
 // installed and a fresh TheModel; all of it undone afterwards.

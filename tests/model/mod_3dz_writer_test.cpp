@@ -193,7 +193,7 @@ TEST_F(SaveTest, ReadWriteReadGivesTheSameRecord) {
   Model3DZ a = Load_3DZ(Path("IN.3DZ"), 2);
   ASSERT_TRUE(a.Loaded);
   ASSERT_EQ(a.Elements(2).FaceCount, 7);
-  Save_3DZ(a, Path("OUT.3DZ"));
+  EXPECT_TRUE(Save_3DZ(a, Path("OUT.3DZ")));
   EXPECT_TRUE(messages_.texts.empty());
   Model3DZ b = Load_3DZ(Path("OUT.3DZ"), 2);
   ASSERT_TRUE(b.Loaded);
@@ -229,19 +229,19 @@ TEST_F(SaveTest, AllNullElementReadsBackAsOneNullFace) {
 TEST_F(SaveTest, WritingOverALongerFileLeavesNothingOfIt) {
   WriteBytes(Path("A.3DZ"), std::vector<uint8_t>(5000, 0x55));
   Model3DZ m = MakeModel({ExampleElement()});
-  Save_3DZ(m, Path("A.3DZ"));
+  EXPECT_TRUE(Save_3DZ(m, Path("A.3DZ")));
   EXPECT_EQ(ReadBytes(Path("A.3DZ")), Encode_3DZ(m));
   EXPECT_TRUE(messages_.texts.empty());
 }
 
 TEST_F(SaveTest, EmptyNameWritesNothingSilently) {
-  Save_3DZ(MakeModel({ExampleElement()}), "");
+  EXPECT_FALSE(Save_3DZ(MakeModel({ExampleElement()}), ""));
   EXPECT_TRUE(messages_.texts.empty());
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 
 TEST_F(SaveTest, UnwritableTargetShowsTheMessage) {
-  Save_3DZ(MakeModel({ExampleElement()}), Path("no/such/folder/A.3DZ"));
+  EXPECT_FALSE(Save_3DZ(MakeModel({ExampleElement()}), Path("no/such/folder/A.3DZ")));
   ASSERT_EQ(messages_.texts.size(), 1u);
   EXPECT_EQ(messages_.texts[0], "Error in Save...");
   EXPECT_EQ(messages_.last_icon, MsgIcon::None);
@@ -261,7 +261,7 @@ TEST_P(RefusalTest, RecordThatWouldNotReadBackIsRefusedAndTheOldFileKept) {
   Model3DZ m = MakeModel({ExampleElement(), MakeElement({MakeFace(1, {1, 2}, {}, {}, 3)})});
   GetParam().spoil(m);
   EXPECT_THROW(Encode_3DZ(m), Failure);
-  Save_3DZ(m, Path("A.3DZ"));
+  EXPECT_FALSE(Save_3DZ(m, Path("A.3DZ")));
   ASSERT_EQ(messages_.texts.size(), 1u);
   EXPECT_EQ(messages_.texts[0], "Error in Save...");
   EXPECT_EQ(ReadBytes(Path("A.3DZ")), old);
@@ -340,7 +340,7 @@ TEST_P(MinusOneCountTest, IsWrittenAndReadsBack) {
   m.Header.NumElements = static_cast<int16_t>(c.elements);
   std::vector<uint8_t> b = Encode_3DZ(m);
   EXPECT_EQ(b.size(), c.size);
-  Save_3DZ(m, Path("A.3DZ"));
+  EXPECT_TRUE(Save_3DZ(m, Path("A.3DZ")));
   EXPECT_TRUE(messages_.texts.empty());
   Model3DZ r = Load_3DZ(Path("A.3DZ"), 0);
   EXPECT_TRUE(r.Loaded);
@@ -376,7 +376,7 @@ TEST_F(SaveTest, AtTheLimitsTheFileIsStillWritten) {
   b = Encode_3DZ(m);
   EXPECT_LE(b.size(), 32767u);
   EXPECT_GT(b.size(), 32760u);
-  Save_3DZ(m, Path("BIG.3DZ"));
+  EXPECT_TRUE(Save_3DZ(m, Path("BIG.3DZ")));
   Model3DZ r = Load_3DZ(Path("BIG.3DZ"), 0);
   EXPECT_TRUE(r.Loaded);
   EXPECT_EQ(r.Elements(0).FaceCount, 256);

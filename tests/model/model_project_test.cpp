@@ -28,6 +28,7 @@ namespace {
 using test::ExpectStateAfterReset;
 using test::kMainRows;
 using test::kTmodRows;
+using test::SlotListRefill;
 using test::TextureRequest;
 
 const char* const kProjectError = "Error in Project File";
@@ -324,8 +325,8 @@ TEST_F(ProjectFiles, TmodProjectReadsBackWithTheTmodSlotList) {
 
   EXPECT_EQ(window_.rows, kTmodRows);
   // The main rows first (the value begins with 3DZ), then the TMOD rows.
-  EXPECT_EQ(window_.Count("SetComboRows_cbo_1_3dz(MAIN MODEL (F))"), 1);
-  EXPECT_EQ(window_.Count("SetComboRows_cbo_1_3dz(MAIN MODEL (H))"), 1);
+  EXPECT_EQ(window_.Count("cbo_1_3dz.AddItem(MAIN MODEL (F))"), 1);
+  EXPECT_EQ(window_.Count("cbo_1_3dz.AddItem(MAIN MODEL (H))"), 1);
   EXPECT_EQ(m.M_Type, kModel3DZ);
   for (int slot = 0; slot <= 3; ++slot) EXPECT_EQ(m.Slot3DZ(slot).Header.Radius, 20 + slot) << slot;
   for (int slot = 4; slot <= 7; ++slot) EXPECT_FALSE(m.Check3DZ(slot));
@@ -623,28 +624,44 @@ TEST_F(ProjectFiles, LoadEndsWithRecentPushCaptionAndTheReset) {
 
   m.LoadProject(project);
 
-  const std::vector<std::string> expected{
-      "SetBold_lbl_help(1)",
-      "SetComboRows_cbo_1_3dz(MAIN MODEL (F))",
-      "SetBold_lbl_help(0)",
-      "Update_Recent_Menus",
-      "SetCaption(Wirevane - My P51.3vw)",
-      "SelectTab_Tab_Edit(1)",
-      "BringToFront_fra_edit(1)",
-      "SetComboRow_cbo_1_3dz(0)",
-      "SetCheck_chk_this3dz(0)",
-      "mnu_m_a_x_Click",
-      "mnu_v_persp_Click",
-      "SetToolbarButtonImage(Pilot,PilotAlive)",
-      "SetToolbarButtonImage(LG,LGDown)",
-      "SetToolbarButtonImage(Wing,WingOK)",
-  };
+  std::vector<std::string> expected{"lbl_help.SetBold(1)"};
+  for (const std::string& call : SlotListRefill(kMainRows)) expected.push_back(call);
+  for (const char* call : {
+           "lbl_help.SetBold(0)",
+           "Update_Recent_Menus",
+           "SetCaption(Wirevane - My P51.3vw)",
+           "Tab_Edit_Click",
+           "fra_edit(1).BringToFront",
+           "cbo_1_3dz.SetListIndex(0)",
+           "chk_this3dz.SetValue(0)",
+           "mnu_m_a_x_Click",
+           "mnu_v_persp_Click",
+           "SetStateButtonImage(Pilot,PilotAlive)",
+           "SetStateButtonImage(LG,LGDown)",
+           "SetStateButtonImage(Wing,WingOK)",
+       })
+    expected.push_back(call);
   EXPECT_EQ(window_.calls, expected);
   EXPECT_EQ(window_.helpTexts, (std::vector<std::string>{"Loading _F.3DZ", "Left Mouse: PICK"}));
   EXPECT_FALSE(window_.helpBold);
   EXPECT_EQ(window_.doEvents, 2);
   EXPECT_EQ(RecentProjects, (std::array<std::string, 5>{project, "a.3vw", "b.3vw", "c.3vw", "e.3vw"}));
   ExpectStateAfterReset(m);
+}
+
+TEST_F(ProjectFiles, PartFilesReadInPartGetOneNotice) {
+  WritePart("P51F.3DZ", 10);
+  test::WritePartReadInPart(Path("P51A.3DZ"));
+  test::WritePartReadInPart(Path("P51B.3DZ"));
+  const std::string project = WriteText("p.3vw", "Type=3DZ\r\nF=" + Path("P51F.3DZ") + "\r\nA=" +
+                                                     Path("P51A.3DZ") + "\r\nB=" + Path("P51B.3DZ") + "\r\n");
+  model& m = LoadProject(project);
+  EXPECT_TRUE(m.Check3DZ(0));
+  EXPECT_FALSE(m.Check3DZ(1));
+  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"Could not read all of these files:\r\n" +
+                                                          Path("P51A.3DZ") + "\r\n" + Path("P51B.3DZ")}));
+  // The load went on to its end.
+  EXPECT_EQ(RecentProjects[0], project);
 }
 
 TEST_F(ProjectFiles, RecentProjectsArePushedOnlyWhenEntryZeroDiffers) {

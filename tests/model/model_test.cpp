@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,12 +39,6 @@ const char* const kQuestion = "Load this model AND connected models?";
 
 class ModelDocument : public test::DocumentTest {
  protected:
-  void SetUp() override {
-    DocumentTest::SetUp();
-    // The call lists here check the rows on their own.
-    window_.refillCallNamesFirstRow = false;
-  }
-
   int16_t RadiusIn(const std::string& path) {
     Model3DZ r = Load_3DZ(path, 0);
     fs::current_path(oldCwd_);
@@ -164,7 +164,7 @@ TEST_P(NoQuestion, ReadsOnlyTheFileAndPushesItsName) {
   if (c.rows) {
     EXPECT_EQ(window_.rows, *c.rows);
   } else {
-    EXPECT_EQ(window_.Count("SetComboRows_cbo_1_3dz"), 0);
+    EXPECT_EQ(window_.Count("cbo_1_3dz.Clear"), 0);
   }
 }
 
@@ -235,20 +235,114 @@ TEST_F(ModelDocument, MissingConnectedFilesLeaveEmptySlotsAndLoadingGoesOn) {
   EXPECT_EQ(m.Slot3DZ(6).Slot, 6);
 }
 
-TEST_F(ModelDocument, MissingMainFileStillAsksAndPushesItsName) {
+TEST_F(ModelDocument, MissingMainFileIsNamedStillAsksAndIsNotPushed) {
   WritePart("P47A.3DZ", 61);
   messages_.answer = MsgAnswer::Yes;
 
   model& m = LoadFresh(Path("P47F.3DZ"));
 
+  ASSERT_EQ(messages_.shown.size(), 2u);
+  EXPECT_EQ(messages_.shown[0].text, "Could not open " + Path("P47F.3DZ"));
+  EXPECT_EQ(messages_.shown[0].buttons, MsgButtons::OK);
   EXPECT_EQ(messages_.Questions(), 1);
   EXPECT_EQ(m.M_Type, kModel3DZ);
   EXPECT_FALSE(m.Check3DZ(0));
   EXPECT_EQ(m.Slot3DZ(0).FileName, "");
   EXPECT_TRUE(m.Check3DZ(1));
-  EXPECT_EQ(RecentFiles[0], Path("P47F.3DZ"));
+  // A name that opened nothing stays out of the recent list.
+  EXPECT_EQ(RecentFiles[0], kNone);
+  EXPECT_EQ(window_.Count("Update_Recent_Menus"), 0);
   // No file name to show: the program's title alone.
   EXPECT_EQ(window_.caption, "Wirevane");
+}
+
+struct UnopenableCase {
+  const char* name;
+  const char* bare;
+  std::function<void(const std::string& path)> make;  // null: nothing there
+};
+
+class UnopenableFile : public ModelDocument, public ::testing::WithParamInterface<UnopenableCase> {};
+
+TEST_P(UnopenableFile, IsNamedInAMessageAndNotPushed) {
+  const UnopenableCase& c = GetParam();
+  const std::string path = Path(c.bare);
+  if (c.make) c.make(path);
+  if (std::string(c.name) == "Unreadable" && geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  RecentFiles[0] = "before";
+
+  model& m = LoadFresh(path);
+
+  ASSERT_EQ(messages_.Texts(), (std::vector<std::string>{"Could not open " + path}));
+  EXPECT_EQ(messages_.shown[0].icon, MsgIcon::Exclamation);
+  EXPECT_EQ(messages_.shown[0].title, "Wirevane");
+  EXPECT_EQ(RecentFiles[0], "before");
+  EXPECT_EQ(window_.Count("Update_Recent_Menus"), 0);
+  EXPECT_FALSE(m.Check3DZ(0));
+  // The rest of the reset still runs.
+  EXPECT_EQ(window_.Count("mnu_v_persp_Click"), 1);
+  ExpectStateAfterReset(m);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UnopenableFile,
+    ::testing::Values(UnopenableCase{"Missing", "WING.3DZ", nullptr},
+                      UnopenableCase{"Folder", "WING.3DZ", [](const std::string& p) { fs::create_directory(p); }},
+                      UnopenableCase{"NamedPipe", "WING.3DZ",
+                                     [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+                      UnopenableCase{"Unreadable", "WING.3DZ",
+                                     [](const std::string& p) {
+                                       ReplaceFile(p, std::string("part file"));
+                                       fs::permissions(p, fs::perms::none);
+                                     }},
+                      UnopenableCase{"MissingWithoutSlots", "X.3DB", nullptr}),
+    [](const ::testing::TestParamInfo<UnopenableCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ModelDocument, APartFileReadInPartGetsOneNoticeNamingIt) {
+  test::WritePartReadInPart(Path("WING.3DZ"));
+
+  model& m = LoadFresh(Path("WING.3DZ"));
+
+  ASSERT_FALSE(m.Check3DZ(0));
+  ASSERT_EQ(messages_.Texts(), (std::vector<std::string>{"Could not read all of " + Path("WING.3DZ")}));
+  EXPECT_EQ(messages_.shown[0].buttons, MsgButtons::OK);
+  // The file was opened: it is pushed as any file that was.
+  EXPECT_EQ(RecentFiles[0], Path("WING.3DZ"));
+}
+
+TEST_F(ModelDocument, PartFilesOfASetReadInPartShareOneNotice) {
+  WritePart("P51F.3DZ", 10);
+  test::WritePartReadInPart(Path("P51A.3DZ"));
+  test::WritePartReadInPart(Path("P51G.3DZ"));
+  messages_.answer = MsgAnswer::Yes;
+
+  LoadFresh(Path("P51F.3DZ"));
+
+  ASSERT_EQ(messages_.shown.size(), 2u);
+  EXPECT_EQ(messages_.shown[0].text, kQuestion);
+  EXPECT_EQ(messages_.shown[1].text,
+            "Could not read all of these files:\r\n" + Path("P51A.3DZ") + "\r\n" + Path("P51G.3DZ"));
+}
+
+TEST_F(ModelDocument, APartFileTheReaderReportedGetsNoSecondNotice) {
+  // An element whose faces never end: the reader stops it with a message.
+  Model3DZ r = test::MakeRecord(5);
+  Element3DZ& e = r.Elements(0);
+  e.Faces.Redim(kMaxFacesRead + 1);
+  for (int f = 0; f <= kMaxFacesRead; ++f) e.Faces(f) = e.Faces(0);
+  e.FaceCount = kMaxFacesRead + 1;
+  std::vector<uint8_t> bytes = Encode_3DZ(r);
+  // The end byte after the last face becomes the start of yet another face.
+  ASSERT_EQ(bytes[bytes.size() - 2], 255);
+  bytes[bytes.size() - 2] = kTypeLine;
+  bytes.insert(bytes.end() - 1, {0, 1, 7, kTypeLine, 0, 1, 7});
+  ReplaceFile(Path("WING.3DZ"), bytes);
+
+  model& m = LoadFresh(Path("WING.3DZ"));
+
+  ASSERT_FALSE(m.Check3DZ(0));
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text.rfind(kMsgFaceLimit, 0), 0u);
 }
 
 TEST_F(ModelDocument, NamesAreLookedUpIgnoringLetterCase) {
@@ -305,27 +399,38 @@ TEST_F(ModelDocument, ResetAfterALoadRunsInItsOrder) {
 
   m.Load(Path("P51F.3DZ"));
 
-  const std::vector<std::string> expected{
-      "SetComboRows_cbo_1_3dz",
-      "Update_Recent_Menus",
-      "SetCaption(Wirevane - P51F.3DZ)",
-      "SelectTab_Tab_Edit(1)",
-      "BringToFront_fra_edit(1)",
-      "SetComboRow_cbo_1_3dz(0)",
-      "SetCheck_chk_this3dz(0)",
-      "mnu_m_a_x_Click",
-      "SetUpDown(upd_3_pb,0)",
-      "SetUpDown(upd_3_elem,0)",
-      "SetUpDown(upd_4_node,0)",
-      "SetUpDown(upd_2_part,0)",
-      "mnu_v_persp_Click",
-      "SetToolbarButtonImage(Pilot,PilotAlive)",
-      "SetToolbarButtonImage(LG,LGDown)",
-      "SetToolbarButtonImage(Wing,WingOK)",
-  };
+  std::vector<std::string> expected = test::SlotListRefill(kMainRows);
+  for (const char* call : {
+           "Update_Recent_Menus",
+           "SetCaption(Wirevane - P51F.3DZ)",
+           "Tab_Edit_Click",
+           "fra_edit(1).BringToFront",
+           "cbo_1_3dz.SetListIndex(0)",
+           "chk_this3dz.SetValue(0)",
+           "mnu_m_a_x_Click",
+           "upd_3_pb.SetValue(0)",
+           "upd_3_elem.SetValue(0)",
+           "upd_4_node.SetValue(0)",
+           "upd_2_part.SetValue(0)",
+           "mnu_v_persp_Click",
+           "SetStateButtonImage(Pilot,PilotAlive)",
+           "SetStateButtonImage(LG,LGDown)",
+           "SetStateButtonImage(Wing,WingOK)",
+       })
+    expected.push_back(call);
   EXPECT_EQ(window_.calls, expected);
   EXPECT_EQ(window_.perspectiveOf, &m);
   ExpectStateAfterReset(m);
+}
+
+TEST_F(ModelDocument, TheFirstTabIsChosenWhenAnotherShows) {
+  WritePart("P51F.3DZ", 10);
+  messages_.answer = MsgAnswer::No;
+  window_.selectedTab = 3;
+  LoadFresh(Path("P51F.3DZ"));
+  EXPECT_EQ(window_.Count("Tab_Edit.SetSelectedItem(1)"), 1);
+  EXPECT_EQ(window_.Count("Tab_Edit_Click"), 0);
+  EXPECT_EQ(window_.selectedTab, 1);
 }
 
 TEST_F(ModelDocument, ARefusedControlIsSkippedAndTheResetGoesOn) {
@@ -335,8 +440,9 @@ TEST_F(ModelDocument, ARefusedControlIsSkippedAndTheResetGoesOn) {
 
   model& m = LoadFresh(Path("P51F.3DZ"));
 
-  EXPECT_EQ(window_.Count("SetUpDown(upd_4_node,0)"), 1);
-  EXPECT_EQ(window_.Count("SetUpDown(upd_2_part,0)"), 1);
+  EXPECT_EQ(window_.Count("upd_3_pb.SetValue(0)"), 1);
+  EXPECT_EQ(window_.Count("upd_4_node.SetValue(0)"), 1);
+  EXPECT_EQ(window_.Count("upd_2_part.SetValue(0)"), 1);
   EXPECT_EQ(window_.Count("mnu_v_persp_Click"), 1);
   EXPECT_EQ(m.m_currelem, -1);
   EXPECT_EQ(m.m_wing, 0);
@@ -361,7 +467,7 @@ TEST_F(ModelDocument, SaveOneTwiceWritesIncrementalNames) {
   model& m = LoadFresh(Path("P51F.3DZ"));
   m.Slot3DZ(0).Header.Radius = 77;
 
-  m.Save("ONE");
+  EXPECT_TRUE(m.Save("ONE"));
   EXPECT_TRUE(OnDisk("P51F_001.3DZ"));
   EXPECT_EQ(m.Slot3DZ(0).FileName, Path("P51F_001.3DZ"));
   EXPECT_EQ(window_.caption, "Wirevane - P51F_001.3DZ");
@@ -448,6 +554,76 @@ TEST_F(ModelDocument, SaveAllWithoutIncrementalNamesRewritesInPlace) {
   EXPECT_FALSE(OnDisk("P51A.3DZ"));
 }
 
+// A folder in the way of the file a save writes makes the write fail.
+TEST_F(ModelDocument, AFailedSaveLeavesNameCaptionAndRecentFilesAsTheyWere) {
+  WritePart("P51F.3DZ", 10);
+  messages_.answer = MsgAnswer::No;
+  IncrementalSave = true;
+  model& m = LoadFresh(Path("P51F.3DZ"));
+  fs::create_directory(Path("P51F_001.3DZ"));
+  const std::array<std::string, 5> recent = RecentFiles;
+  const std::optional<std::string> caption = window_.caption;
+
+  for (const char* what : {"ONE", "ALL"}) {
+    SCOPED_TRACE(what);
+    window_.calls.clear();
+    messages_.shown.clear();
+    EXPECT_FALSE(m.Save(what));
+    EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"Error in Save..."}));
+    EXPECT_EQ(m.Slot3DZ(0).FileName, Path("P51F.3DZ"));
+    EXPECT_EQ(window_.caption, caption);
+    EXPECT_EQ(RecentFiles, recent);
+    EXPECT_TRUE(window_.calls.empty());
+  }
+
+  // Once the way is clear the same save goes through under that name.
+  fs::remove(Path("P51F_001.3DZ"));
+  EXPECT_TRUE(m.Save("ONE"));
+  EXPECT_EQ(m.Slot3DZ(0).FileName, Path("P51F_001.3DZ"));
+  EXPECT_EQ(RecentFiles[0], Path("P51F_001.3DZ"));
+  EXPECT_EQ(window_.caption, "Wirevane - P51F_001.3DZ");
+}
+
+TEST_F(ModelDocument, AFailedRewriteInPlaceKeepsTheDocumentAsItWas) {
+  WritePart("P51F.3DZ", 10);
+  messages_.answer = MsgAnswer::No;
+  IncrementalSave = false;
+  model& m = LoadFresh(Path("P51F.3DZ"));
+  fs::remove(Path("P51F.3DZ"));
+  fs::create_directory(Path("P51F.3DZ"));
+  window_.calls.clear();
+  messages_.shown.clear();
+
+  EXPECT_FALSE(m.Save("ONE"));
+  EXPECT_FALSE(m.Save(Path("P51F.3DZ")));
+
+  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"Error in Save...", "Error in Save..."}));
+  EXPECT_EQ(m.Slot3DZ(0).FileName, Path("P51F.3DZ"));
+  EXPECT_TRUE(window_.calls.empty());
+}
+
+TEST_F(ModelDocument, SaveAllNamesOnlyTheSlotsItWrote) {
+  WritePart("P51F.3DZ", 10);
+  WritePart("P51A.3DZ", 11);
+  WritePart("P51B.3DZ", 12);
+  messages_.answer = MsgAnswer::Yes;
+  IncrementalSave = true;
+  model& m = LoadFresh(Path("P51F.3DZ"));
+  fs::create_directory(Path("P51A_001.3DZ"));
+  messages_.shown.clear();
+
+  EXPECT_FALSE(m.Save("ALL"));
+
+  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"Error in Save..."}));
+  EXPECT_EQ(m.Slot3DZ(0).FileName, Path("P51F_001.3DZ"));
+  EXPECT_EQ(m.Slot3DZ(1).FileName, Path("P51A.3DZ"));
+  EXPECT_EQ(m.Slot3DZ(2).FileName, Path("P51B_001.3DZ"));
+  EXPECT_TRUE(OnDisk("P51B_001.3DZ"));
+  // The edited slot was written: it is named in the list and the caption.
+  EXPECT_EQ(RecentFiles[0], Path("P51F_001.3DZ"));
+  EXPECT_EQ(window_.caption, "Wirevane - P51F_001.3DZ");
+}
+
 TEST_F(ModelDocument, SaveToAPathWritesACopyAndKeepsNameAndCaption) {
   WritePart("P51F.3DZ", 10);
   messages_.answer = MsgAnswer::No;
@@ -483,8 +659,8 @@ TEST_F(ModelDocument, SaveOfAModelWithoutPartSlotsDoesNothing) {
     model& m = LoadFresh(Path(bare));
     const std::array<std::string, 5> recent = RecentFiles;
     window_.calls.clear();
-    for (const char* what : {"ONE", "ALL"}) m.Save(what);
-    m.Save(Path("copy.3dz"));
+    for (const char* what : {"ONE", "ALL"}) EXPECT_TRUE(m.Save(what));
+    EXPECT_TRUE(m.Save(Path("copy.3dz")));
     EXPECT_TRUE(window_.calls.empty());
     EXPECT_EQ(RecentFiles, recent);
   }
@@ -564,6 +740,16 @@ TEST_F(ModelDocument, SlotAccessIsChecked) {
   EXPECT_THROW(m.Slot3DZ(-1), Failure);
 }
 
+TEST_F(ModelDocument, EveryDocumentHasAGenerationOfItsOwn) {
+  std::set<uint64_t> seen;
+  for (int i = 0; i < 50; ++i) {
+    // Made and dropped in turn, so that the allocator may hand out one
+    // address again and again: the numbers still differ.
+    auto doc = std::make_unique<model>();
+    EXPECT_TRUE(seen.insert(doc->Generation()).second) << i;
+  }
+}
+
 TEST_F(ModelDocument, ANewDocumentIsAllZero) {
   model m;
   EXPECT_EQ(m.m_curr3dz, 0);
@@ -580,12 +766,18 @@ TEST_F(ModelDocument, ANewDocumentIsAllZero) {
 TEST_F(ModelDocument, ReplaceTheModelMakesAFreshDocument) {
   TheModel().m_zoom = -250;
   TheModel().M_Type = kModel3DZ;
+  const uint64_t before = TheModel().Generation();
+  // Asking again answers the same document.
+  EXPECT_EQ(TheModel().Generation(), before);
   ReplaceTheModel();
+  const uint64_t fresh = TheModel().Generation();
+  EXPECT_NE(fresh, before);
+  EXPECT_EQ(TheModel().Generation(), fresh);
   EXPECT_EQ(TheModel().m_zoom, 0.0f);
   EXPECT_EQ(TheModel().M_Type, kModelNone);
-  EXPECT_EQ(&TheModel(), &TheModel());
   ReleaseTheModel();
   EXPECT_EQ(TheModel().M_Type, kModelNone);
+  EXPECT_NE(TheModel().Generation(), fresh);
 }
 
 // ---------------------------------------------------------------------------

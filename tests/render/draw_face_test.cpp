@@ -52,7 +52,7 @@ TEST_P(StateGate, FaceShowsOnlyInItsState) {
   doc.m_lg = c.lg;
   doc.m_pilot = c.pilot;
   doc.m_wing = c.wing;
-  Draw_3DZ(b.Build(), Node3DZ{});
+  Draw_3DZ(TheModel(), b.Build(), Node3DZ{});
   EXPECT_EQ(scene.window.At(0, 0), c.shown ? kWhite : kSky);
 }
 
@@ -95,7 +95,7 @@ TEST_P(NoFillTypes, LinesNullAndTypeZeroLeaveNoPixel) {
   b.Element({MakeFace(kTypeLine, {static_cast<uint8_t>(a), static_cast<uint8_t>(c)}),
              MakeFace(kTypeNull, {}), MakeFace(0, b.Rect(-6, -6, 6, 6, 0))});
   b.Element({MakeFace(kTypeNull, {})});
-  Draw_3DZ(b.Build(), Node3DZ{});
+  Draw_3DZ(TheModel(), b.Build(), Node3DZ{});
   EXPECT_EQ(scene.window.PaintedPixels(), 0);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -127,7 +127,7 @@ TEST_P(Hardpoint, IsABlackRoundPointOfTwentyUnits) {
   RecordBuilder b;
   b.pointUnit = 1;  // 20 pixels across
   b.Element({MakeFace(kTypeHardpoint, {static_cast<uint8_t>(b.Node(0, 0, 0))}, c.action, 2)});
-  Draw_3DZ(b.Build(), Node3DZ{});
+  Draw_3DZ(TheModel(), b.Build(), Node3DZ{});
   DrawWindow& w = scene.window;
   EXPECT_EQ(w.Pixel(64, 64), kBlack);
   EXPECT_EQ(w.Pixel(64 + 8, 64), kBlack);
@@ -152,7 +152,7 @@ TEST_F(DrawFace, HardpointSizeFollowsThePointUnit) {
   RecordBuilder b;
   b.pointUnit = 0.5f;  // 10 pixels across
   b.Element({MakeFace(kTypeHardpoint, {static_cast<uint8_t>(b.Node(0, 0, 0))})});
-  Draw_3DZ(b.Build(), Node3DZ{});
+  Draw_3DZ(TheModel(), b.Build(), Node3DZ{});
   EXPECT_EQ(w.Pixel(64 + 3, 64), kBlack);
   EXPECT_EQ(w.Pixel(64 + 7, 64), kSky);
 }
@@ -162,7 +162,7 @@ TEST_F(DrawFace, TextureCoordinatesComeFromTheMapBytes) {
   b.texture = static_cast<int32_t>(MakeTexture({kRed, kGreen}));
   b.Element({MakeMappedFace(kTypeTexturedPoly, b.Rect(-8, -4, -1, 4, 0), 64, 0),
              MakeMappedFace(kTypeTransparentPoly, b.Rect(1, -4, 8, 4, 0), 191, 0)});
-  Draw_3DZ(b.Build(), Node3DZ{});
+  Draw_3DZ(TheModel(), b.Build(), Node3DZ{});
   EXPECT_EQ(w.At(-4, 0), kRed);
   EXPECT_EQ(w.At(4, 0), kGreen);
 }
@@ -177,11 +177,34 @@ TEST_F(DrawFace, SelectedFaceIsSolidRedWithoutTextures) {
   b.Element({MakeFace(kTypeColouredPoly, b.Rect(-8, -4, -2, 4, 0))});
   b.Element({MakeFace(kTypeColouredPoly, b.Rect(2, -4, 8, 4, 0))});
   doc.m_currelem = 100;
-  Draw_3DZ(b.Build(), Node3DZ{});
+  Draw_3DZ(TheModel(), b.Build(), Node3DZ{});
   EXPECT_EQ(w.At(5, 0), kRed);
   // The other face is an outline in the line colour, divided by 256.
   EXPECT_EQ(w.At(-5, 0), kSky);
   EXPECT_TRUE(Near(w.At(-8, 0), Rgb{254, 254, 0})) << ToString(w.At(-8, 0));
+}
+
+TEST_F(DrawFace, TheSelectionAndStatesAreThoseOfTheDocumentDrawn) {
+  scene.options.texture = false;
+  RecordBuilder b;
+  b.Element({MakeFace(kTypeColouredPoly, b.Rect(-8, -4, -2, 4, 0))});
+  b.Element({MakeFace(kTypeColouredPoly, b.Rect(2, -4, 8, 4, 0), 145, 1)});
+  const Model3DZ rec = b.Build();
+  // The current document selects nothing and has the gear down ...
+  doc.m_currelem = -1;
+  doc.m_lg = 1;
+  // ... the one drawn selects face 0 with the gear up.
+  model other;
+  other.m_currelem = 0;
+  other.m_lg = 0;
+  Draw_3DZ(other, rec, Node3DZ{});
+  EXPECT_EQ(w.At(-5, 0), kRed);
+  EXPECT_EQ(w.At(5, 0), kSky);
+  EXPECT_TRUE(Near(w.At(8, 0), kSky)) << ToString(w.At(8, 0));
+  // Drawn as the current document, the gear face's outline shows.
+  w.Clear();
+  Draw_3DZ(doc, rec, Node3DZ{});
+  EXPECT_FALSE(Near(w.At(8, 0), kSky)) << ToString(w.At(8, 0));
 }
 
 TEST_F(DrawFace, SelectionCountsOnlyInTheEditedSlot) {
@@ -190,7 +213,7 @@ TEST_F(DrawFace, SelectionCountsOnlyInTheEditedSlot) {
   b.Element({MakeFace(kTypeColouredPoly, b.Rect(-4, -4, 4, 4, 0))});
   doc.m_currelem = 0;
   doc.m_curr3dz = 1;
-  Draw_3DZ(b.Build(0), Node3DZ{});
+  Draw_3DZ(TheModel(), b.Build(0), Node3DZ{});
   EXPECT_EQ(w.At(0, 0), kSky);
 }
 
@@ -201,7 +224,7 @@ TEST_F(DrawFace, SelectedTexturedFaceIsModulatedByRed) {
   b.Element({MakeMappedFace(kTypeTexturedPoly, b.Rect(-8, -4, -2, 4, 0), 0, 0)});
   b.Element({MakeMappedFace(kTypeTexturedPoly, b.Rect(2, -4, 8, 4, 0), 0, 0)});
   doc.m_currelem = 100;
-  Draw_3DZ(b.Build(), Node3DZ{});
+  Draw_3DZ(TheModel(), b.Build(), Node3DZ{});
   EXPECT_TRUE(Near(w.At(-5, 0), texel)) << ToString(w.At(-5, 0));
   EXPECT_TRUE(Near(w.At(5, 0), Rgb{200, 0, 0})) << ToString(w.At(5, 0));
 }
@@ -215,7 +238,7 @@ TEST_F(DrawFace, OutlinesOverTexturesAreWhiteAndRedForTheSelection) {
   b.Element({MakeMappedFace(kTypeTexturedPoly, b.Rect(-8, -4, -2, 4, 0), 0, 0)});
   b.Element({MakeMappedFace(kTypeTexturedPoly, b.Rect(2, -4, 8, 4, 0), 0, 0)});
   doc.m_currelem = 100;
-  Draw_3DZ(b.Build(), Node3DZ{});
+  Draw_3DZ(TheModel(), b.Build(), Node3DZ{});
   EXPECT_TRUE(Near(w.At(-5, 0), texel));
   EXPECT_EQ(w.At(-8, 0), kWhite);
   EXPECT_EQ(w.At(-5, 4), kWhite);
@@ -233,7 +256,7 @@ TEST_F(DrawFace, BackFacesAreCulled) {
   std::vector<uint8_t> corners = b.Rect(-4, -4, 4, 4, 0);
   std::reverse(corners.begin(), corners.end());
   b.Element({MakeFace(kTypeColouredPoly, corners)});
-  Draw_3DZ(b.Build(), Node3DZ{});
+  Draw_3DZ(TheModel(), b.Build(), Node3DZ{});
   EXPECT_EQ(w.At(0, 0), kSky);
 }
 
@@ -242,7 +265,7 @@ TEST_F(DrawFace, NothingForARecordThatIsNotLoaded) {
   b.Element({MakeFace(kTypeColouredPoly, b.Rect(-4, -4, 4, 4, 0))});
   Model3DZ rec = b.Build();
   rec.Loaded = false;
-  Draw_3DZ(rec, Node3DZ{});
+  Draw_3DZ(TheModel(), rec, Node3DZ{});
   EXPECT_EQ(w.PaintedPixels(), 0);
 }
 
@@ -285,7 +308,7 @@ TEST_F(DrawFace, FaceIsDrawnAtItsWorldPosition) {
   Node3DZ offset;
   offset.X = 5;
   offset.Y = 6;
-  Draw_3DZ(b.Build(), offset);
+  Draw_3DZ(TheModel(), b.Build(), offset);
   EXPECT_EQ(w.At(7, 6), kWhite);
   EXPECT_EQ(w.At(0, 0), kSky);
 }
@@ -301,7 +324,7 @@ TEST_F(DrawFace, NodesAreBlueAndTheSelectedNodeOrange) {
   b.Element({MakeFace(kTypeNull, {})});
   doc.m_currnode = 1;
   SelectionType = kTabModelInfo;  // the highlight does not depend on the tab
-  Draw_3DZ(b.Build(), Node3DZ{});
+  Draw_3DZ(TheModel(), b.Build(), Node3DZ{});
   EXPECT_EQ(w.At(-8, 0), kBlue);
   EXPECT_TRUE(Near(w.At(8, 0), Rgb{255, 128, 38})) << ToString(w.At(8, 0));
   // 22 pixels across for a line weight of 1, 50 for the selected node.
@@ -314,7 +337,7 @@ TEST_F(DrawFace, NodesAreNotDrawnWhileTheMarkIsClear) {
   RecordBuilder b;
   b.Node(0, 0, 0);
   b.Element({MakeFace(kTypeNull, {})});
-  Draw_3DZ(b.Build(), Node3DZ{});
+  Draw_3DZ(TheModel(), b.Build(), Node3DZ{});
   EXPECT_EQ(w.PaintedPixels(), 0);
 }
 
@@ -350,7 +373,7 @@ TEST_P(Gizmo, ShownOnlyForASelectionInTheEditedSlot) {
   doc.m_currelem = c.currelem;
   doc.m_currnode = c.currnode;
   doc.m_curr3dz = c.curr3dz;
-  Draw_3DZ(GizmoRecord(), Node3DZ{});
+  Draw_3DZ(TheModel(), GizmoRecord(), Node3DZ{});
   DrawWindow& w = scene.window;
   EXPECT_EQ(w.At(5, 0), c.shown ? kRed : kSky);
   EXPECT_EQ(w.At(0, 5), c.shown ? kGreen : kSky);
@@ -391,14 +414,14 @@ TEST_F(DrawFace, TheModifyAxisLineIsTwoWider) {
   SelectionType = kTabNodes;
   doc.m_currnode = 0;
   LineWeight = 2;
-  Draw_3DZ(GizmoRecord(), Node3DZ{});
+  Draw_3DZ(TheModel(), GizmoRecord(), Node3DZ{});
   EXPECT_EQ(ColumnCount(w, 5, kRed), 4);
   EXPECT_EQ(RowCount(w, 5, kGreen), 2);
 
   w.Clear();
   scene.options.axisX = false;
   scene.options.axisY = true;
-  Draw_3DZ(GizmoRecord(), Node3DZ{});
+  Draw_3DZ(TheModel(), GizmoRecord(), Node3DZ{});
   EXPECT_EQ(ColumnCount(w, 5, kRed), 2);
   EXPECT_EQ(RowCount(w, 5, kGreen), 4);
   GLfloat width = 0;
@@ -444,7 +467,7 @@ TEST_P(PickNames, CarryWhatTheTabPicks) {
   const Model3DZ rec = b.Build(0);
   GLint depth = 0;
   const auto hits = Pick([&] {
-    Draw_3DZ(rec, Node3DZ{});
+    Draw_3DZ(TheModel(), rec, Node3DZ{});
     glGetIntegerv(GL_NAME_STACK_DEPTH, &depth);
   });
   EXPECT_EQ(hits, c.expected);
@@ -533,8 +556,8 @@ TEST_P(BrokenFace, LeavesTheStacksBalancedAndTheRestDrawn) {
   SelectionType = kTabElements;
 
   const GLint before = ModelviewDepth();
-  Draw_3DZ(rec, Node3DZ{});
-  Draw_3DZ(rec, Node3DZ{});  // a second frame starts from a clean state
+  Draw_3DZ(TheModel(), rec, Node3DZ{});
+  Draw_3DZ(TheModel(), rec, Node3DZ{});  // a second frame starts from a clean state
   EXPECT_EQ(ModelviewDepth(), before);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   if (GetParam() == Mode::NoTexture) {
@@ -548,7 +571,7 @@ TEST_P(BrokenFace, LeavesTheStacksBalancedAndTheRestDrawn) {
 
   GLint names = 0;
   Pick([&] {
-    Draw_3DZ(rec, Node3DZ{});
+    Draw_3DZ(TheModel(), rec, Node3DZ{});
     glGetIntegerv(GL_NAME_STACK_DEPTH, &names);
   });
   EXPECT_EQ(names, 1);
@@ -570,7 +593,7 @@ TEST_F(DrawFace, ANodeThatOverflowsEndsTheNodesButNotTheFrame) {
   Node3DZ offset;
   offset.X = 1;
   const GLint before = ModelviewDepth();
-  Draw_3DZ(b.Build(), offset);
+  Draw_3DZ(TheModel(), b.Build(), offset);
   EXPECT_EQ(ModelviewDepth(), before);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   EXPECT_EQ(w.At(-7, 0), kBlue);
@@ -587,7 +610,7 @@ TEST_F(DrawFace, GizmoAxisPastTheRangeIsLeftOut) {
   const GLint before = ModelviewDepth();
   // The node shows at the origin; its X handle would end at 32770.
   glTranslatef(-32760, 0, 0);
-  Draw_3DZ(b.Build(), Node3DZ{});
+  Draw_3DZ(TheModel(), b.Build(), Node3DZ{});
   glLoadIdentity();
   EXPECT_EQ(ModelviewDepth(), before);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

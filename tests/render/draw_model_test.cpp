@@ -6,7 +6,9 @@
 
 #include <QMatrix4x4>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "draw_test_support.h"
 #include "model/app_globals.h"
@@ -57,7 +59,7 @@ class DrawModel : public testing::Test {
 TEST_F(DrawModel, EverySlotAtItsPlacementOffset) {
   LoadSet({Square(-14, 8), Square(0, 0), Square(0, 0), Square(0, 0), Square(0, 0), Square(0, 0), Square(0, 0)});
   for (int k = 1; k <= 6; ++k) Offset(k, -14 + 5 * (k - 1), -6);
-  TheModel().Draw();
+  Draw(TheModel());
   EXPECT_EQ(w.At(-12, 10), kWhite);
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(w.At(-12 + 5 * (k - 1), -4), kWhite) << "slot " << k;
   EXPECT_EQ(w.At(0, 10), kSky);
@@ -68,7 +70,7 @@ TEST_F(DrawModel, ASlotThatIsNotLoadedDrawsNothing) {
   LoadSet({none, Square(-10, 0), none, Square(2, 0)});
   ASSERT_FALSE(TheModel().Check3DZ(0));
   ASSERT_TRUE(TheModel().Check3DZ(3));
-  TheModel().Draw();
+  Draw(TheModel());
   EXPECT_EQ(w.At(-8, 2), kWhite);
   EXPECT_EQ(w.At(4, 2), kWhite);
   EXPECT_EQ(w.PaintedPixels(), 2 * 16 * 16);
@@ -80,14 +82,14 @@ TEST_F(DrawModel, OnlyShowThis3DZDrawsTheEditedSlotAtItsOwnOffset) {
   Offset(2, 4, -8);
   scene.options.this3dz = 1;
   TheModel().m_curr3dz = 1;
-  TheModel().Draw();
+  Draw(TheModel());
   EXPECT_EQ(w.At(6, 2), kWhite);
   EXPECT_EQ(w.At(-8, 2), kSky);
   EXPECT_EQ(w.At(6, -6), kSky);
 
   w.Clear();
   scene.options.this3dz = 0;
-  TheModel().Draw();
+  Draw(TheModel());
   EXPECT_EQ(w.At(6, 2), kWhite);
   EXPECT_EQ(w.At(-8, 2), kWhite);
   EXPECT_EQ(w.At(6, -6), kWhite);
@@ -96,7 +98,7 @@ TEST_F(DrawModel, OnlyShowThis3DZDrawsTheEditedSlotAtItsOwnOffset) {
 TEST_F(DrawModel, NothingOfAModelThatIsNotA3dzFile) {
   LoadSet({Square(-2, -2)});
   TheModel().M_Type = kModel3DB;
-  TheModel().Draw();
+  Draw(TheModel());
   EXPECT_EQ(w.PaintedPixels(), 0);
 }
 
@@ -110,7 +112,7 @@ TEST_F(DrawModel, PerspectiveCamera) {
   doc.m_yrot = 20;
   doc.m_bank = 10;
   glTranslatef(100, 100, 100);  // replaced, not added to
-  doc.Draw();
+  Draw(doc);
   QMatrix4x4 expected;
   expected.translate(3, -2, -50);
   expected.rotate(-90, 1, 0, 0);
@@ -125,7 +127,7 @@ TEST_F(DrawModel, PerspectiveCamera) {
 
 TEST_F(DrawModel, FixedViewsKeepTheirModelview) {
   glTranslatef(1, 2, 3);
-  TheModel().Draw();
+  Draw(TheModel());
   GLfloat m[16];
   glGetFloatv(GL_MODELVIEW_MATRIX, m);
   EXPECT_EQ(m[12], 1);
@@ -157,7 +159,7 @@ class ReferenceImages : public DrawModel {
 
 TEST_F(ReferenceImages, TopImageOnTheFloorOfTheBox) {
   glEnable(GL_BLEND);
-  TheModel().Draw();  // no model loaded
+  Draw(TheModel());  // no model loaded
   EXPECT_EQ(w.At(-4, 0), kTopA);
   EXPECT_EQ(w.At(4, 0), kTopB);
   EXPECT_EQ(w.At(-10, 0), kSky);
@@ -167,47 +169,47 @@ TEST_F(ReferenceImages, TopImageOnTheFloorOfTheBox) {
 
 TEST_F(ReferenceImages, FrontImageOnTheFrontOfTheBox) {
   glRotatef(-90, 0, 1, 0);  // looking back along the length
-  TheModel().Draw();
+  Draw(TheModel());
   EXPECT_EQ(w.At(0, -4), kFrontB);
   EXPECT_EQ(w.At(0, 4), kFrontA);
 }
 
 TEST_F(ReferenceImages, LeftImageOnTheSideOfTheBox) {
   glRotatef(90, 1, 0, 0);  // looking across the span
-  TheModel().Draw();
+  Draw(TheModel());
   EXPECT_EQ(w.At(-4, 0), kLeftA);
   EXPECT_EQ(w.At(4, 0), kLeftB);
 }
 
 TEST_F(ReferenceImages, DrawnBehindAModel) {
   LoadSet({Square(-2, -2)});
-  TheModel().Draw();
+  Draw(TheModel());
   EXPECT_EQ(w.At(0, 0), kWhite);
   EXPECT_EQ(w.At(-6, 0), kTopA);
 }
 
 TEST_F(ReferenceImages, NeverInThePerspectiveView) {
   CurrentView = kViewPerspective;
-  TheModel().Draw();
+  Draw(TheModel());
   EXPECT_EQ(w.PaintedPixels(), 0);
 }
 
 TEST_F(ReferenceImages, NeverInAPickingPass) {
   TheModel().RenderType = true;
-  TheModel().Draw();
+  Draw(TheModel());
   EXPECT_EQ(w.PaintedPixels(), 0);
-  EXPECT_TRUE(Pick([] { TheModel().Draw(); }).empty());
+  EXPECT_TRUE(Pick([] { Draw(TheModel()); }).empty());
 
   // The same scene outside a picking pass does hit.
   TheModel().RenderType = false;
-  EXPECT_FALSE(Pick([] { TheModel().Draw(); }).empty());
+  EXPECT_FALSE(Pick([] { Draw(TheModel()); }).empty());
 }
 
 TEST_F(ReferenceImages, AnOverflowingBoxDrawsNoImageAndLeavesTheStacks) {
   Project.TopLeftX = 32760;
   GLint before = 0, after = 0;
   glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &before);
-  TheModel().Draw();
+  Draw(TheModel());
   glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &after);
   EXPECT_EQ(after, before);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -215,6 +217,44 @@ TEST_F(ReferenceImages, AnOverflowingBoxDrawsNoImageAndLeavesTheStacks) {
 }
 
 // ---------------------------------------------------------------------------
+
+TEST_F(DrawModel, AllZeroPlanesOf255ElementsShowOneBoxPerLoadedDocument) {
+  // 255 elements, one square each on the same four nodes, chained by their
+  // Front links, every splitting plane all zero.
+  RecordBuilder b;
+  const std::vector<uint8_t> corners = b.Rect(-4, -4, 4, 4, 0);
+  for (int e = 0; e < 255; ++e) {
+    const uint8_t next = e + 1 < 255 ? static_cast<uint8_t>(e + 1) : kNoLink;
+    b.Element({MakeFace(kTypeColouredPoly, corners)}, Plane3DZ{}, RSLink{next, kNoLink});
+  }
+  b.root = {0, kNoLink};
+  LoadSet({b.Build()});
+  ASSERT_TRUE(TheModel().Check3DZ(0));
+  ASSERT_EQ(TheModel().Slot3DZ(0).Header.NumElements, 255);
+  scene.options.rs = true;
+  SelectionType = kTabElements;
+  auto boxes = [&] {
+    return std::count(scene.messages.texts.begin(), scene.messages.texts.end(), "Invalid Splitting Plane");
+  };
+
+  InstallModelDrawHook();
+  for (int frame = 0; frame < 5; ++frame) Render_Frame();
+  EXPECT_EQ(boxes(), 1);
+  // The walk went on through every element, each drawn once.
+  std::vector<GLuint> ids;
+  for (const auto& names : Pick([] { Draw(TheModel()); })) ids.push_back(names.back());
+  std::sort(ids.begin(), ids.end());
+  ASSERT_EQ(ids.size(), 255u);
+  for (GLuint e = 0; e < 255; ++e) EXPECT_EQ(ids[e], e * 100) << e;
+  EXPECT_EQ(boxes(), 1);
+
+  // Loading the file again makes a new document, which reports once more.
+  ReplaceTheModel();
+  TheModel().Load(Path(0));
+  for (int frame = 0; frame < 5; ++frame) Render_Frame();
+  EXPECT_EQ(boxes(), 2);
+  SetDrawHook(nullptr);
+}
 
 TEST_F(DrawModel, TheFrameHookDrawsTheCurrentDocument) {
   InstallModelDrawHook();

@@ -69,7 +69,7 @@ TEST_P(SequenceOrder, LaterElementsCoverEarlierOnes) {
   doc.m_xrot = c.xrot;
   doc.m_yrot = c.yrot;
   const ThreeElements t = MakeThree(c.plane);
-  Draw_3DZ(t.rec, Node3DZ{});
+  Draw_3DZ(TheModel(), t.rec, Node3DZ{});
   DrawWindow& w = scene.window;
   if (c.positive) {
     // Back (2), root (0), Front (1).
@@ -113,14 +113,14 @@ TEST_F(Sequence, EyeFromTheCamera) {
   for (float xrot : {0.0f, 37.0f, -120.0f}) {
     doc.m_xrot = xrot;
     doc.m_yrot = -90;
-    Draw_3DZ(rec, Node3DZ{});
+    Draw_3DZ(TheModel(), rec, Node3DZ{});
     EXPECT_NEAR(RSEye[0], 0, 1e-12);
     EXPECT_NEAR(RSEye[1], 0, 1e-12);
     EXPECT_DOUBLE_EQ(RSEye[2], 1);
   }
   doc.m_xrot = 30;
   doc.m_yrot = 0;
-  Draw_3DZ(rec, Node3DZ{});
+  Draw_3DZ(TheModel(), rec, Node3DZ{});
   EXPECT_NEAR(RSEye[0], std::cos(30 * 0.017453292519943278), 1e-12);
   EXPECT_NEAR(RSEye[1], 0.5, 1e-12);
   EXPECT_NEAR(RSEye[2], 0, 1e-12);
@@ -129,7 +129,7 @@ TEST_F(Sequence, EyeFromTheCamera) {
 TEST_F(Sequence, RootLinkOf255DrawsNothing) {
   ThreeElements t = MakeThree(Normal(0, 0, 16384, 0));
   t.rec.RSRoot.Front = kNoLink;
-  Draw_3DZ(t.rec, Node3DZ{});
+  Draw_3DZ(TheModel(), t.rec, Node3DZ{});
   EXPECT_EQ(w.PaintedPixels(), 0);
   EXPECT_TRUE(scene.messages.texts.empty());
 }
@@ -137,7 +137,7 @@ TEST_F(Sequence, RootLinkOf255DrawsNothing) {
 TEST_F(Sequence, LeafDrawsItsOwnFaces) {
   ThreeElements t = MakeThree(Normal(0, 0, 16384, 0));
   t.rec.RSRoot.Front = 1;
-  Draw_3DZ(t.rec, Node3DZ{});
+  Draw_3DZ(TheModel(), t.rec, Node3DZ{});
   EXPECT_EQ(w.At(-9, 6), kGreen);
   EXPECT_EQ(w.At(0, 0), kSky);
   EXPECT_EQ(w.At(9, 6), kSky);
@@ -146,26 +146,26 @@ TEST_F(Sequence, LeafDrawsItsOwnFaces) {
 TEST_F(Sequence, UnreachedElementIsDrawnOnlyByTheNormalPass) {
   ThreeElements t = MakeThree(Normal(0, 0, 16384, 0));
   t.rec.RSLinks(0).Back = kNoLink;
-  Draw_3DZ(t.rec, Node3DZ{});
+  Draw_3DZ(TheModel(), t.rec, Node3DZ{});
   EXPECT_EQ(w.At(9, 6), kSky);
 
   scene.options.rs = false;
   w.Clear();
-  Draw_3DZ(t.rec, Node3DZ{});
+  Draw_3DZ(TheModel(), t.rec, Node3DZ{});
   EXPECT_EQ(w.At(9, 6), kBlue);
 }
 
 TEST_F(Sequence, DepthTestFollowsTheCheckMark) {
   ThreeElements t = MakeThree(Normal(0, 0, 16384, 0));
-  Draw_3DZ(t.rec, Node3DZ{});
+  Draw_3DZ(TheModel(), t.rec, Node3DZ{});
   EXPECT_TRUE(RSShown);
   EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST), GL_FALSE);
-  Draw_3DZ(t.rec, Node3DZ{});
+  Draw_3DZ(TheModel(), t.rec, Node3DZ{});
   EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST), GL_FALSE);
 
   scene.options.rs = false;
   w.Clear();
-  Draw_3DZ(t.rec, Node3DZ{});
+  Draw_3DZ(TheModel(), t.rec, Node3DZ{});
   EXPECT_FALSE(RSShown);
   EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST), GL_TRUE);
   // The normal pass with the depth test: the nearest element covers.
@@ -182,7 +182,7 @@ TEST_F(Sequence, SelectionByFaceIdInEverySlotAndWhiteOutlines) {
   b.root = {0, kNoLink};
   doc.m_currelem = 100;
   doc.m_curr3dz = 0;
-  Draw_3DZ(b.Build(3), Node3DZ{});
+  Draw_3DZ(TheModel(), b.Build(3), Node3DZ{});
   EXPECT_EQ(w.At(5, 0), kRed);
   EXPECT_EQ(w.At(-5, 0), kSky);
   EXPECT_EQ(w.At(-8, 0), kWhite);
@@ -193,7 +193,7 @@ std::vector<GLuint> DrawnIDs(const Model3DZ& rec) {
   SelectionType = kTabElements;
   TheModel().m_curr3dz = rec.Slot;
   std::vector<GLuint> ids;
-  for (const auto& names : Pick([&] { Draw_3DZ(rec, Node3DZ{}); })) ids.push_back(names.back());
+  for (const auto& names : Pick([&] { Draw_3DZ(TheModel(), rec, Node3DZ{}); })) ids.push_back(names.back());
   return ids;
 }
 
@@ -234,7 +234,7 @@ TEST_F(Sequence, ALinkPastTheListsEndsOnlyThatVisit) {
   doc.m_yrot = -90;
   ThreeElements t = MakeThree(Normal(0, 0, 16384, 0));
   t.rec.RSLinks(0).Back = 200;  // drawn first, but there is no element 200
-  Draw_3DZ(t.rec, Node3DZ{});
+  Draw_3DZ(TheModel(), t.rec, Node3DZ{});
   EXPECT_EQ(w.At(-5, 0), kGreen);
   EXPECT_EQ(w.At(5, 0), kRed);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -260,35 +260,39 @@ TEST_F(Sequence, AFaceThatCannotBeDrawnEndsItsVisitAndTheVisitAboveGoesOn) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(Sequence, InvalidPlaneIsReportedOncePerElementAndDocument) {
+TEST_F(Sequence, InvalidPlanesAreReportedOncePerDocument) {
   doc.m_yrot = -90;
   RecordBuilder b;
   b.Element({MakeFace(kTypeColouredPoly, b.Rect(-8, -4, -2, 4, 0))}, Plane3DZ{}, RSLink{1, kNoLink});
   b.Element({MakeFace(kTypeColouredPoly, b.Rect(2, -4, 8, 4, 0))}, Plane3DZ{});
   b.root = {0, kNoLink};
   const Model3DZ rec = b.Build();
-  for (int frame = 0; frame < 3; ++frame) Draw_3DZ(rec, Node3DZ{});
-  ASSERT_EQ(scene.messages.texts.size(), 2u);
+  // Two bad elements, three frames: one box.
+  for (int frame = 0; frame < 3; ++frame) Draw_3DZ(doc, rec, Node3DZ{});
+  ASSERT_EQ(scene.messages.texts.size(), 1u);
   EXPECT_EQ(scene.messages.texts[0], "Invalid Splitting Plane");
   EXPECT_EQ(scene.messages.titles[0], "Wirevane");
   // The walk went on: both elements drawn.
   EXPECT_EQ(w.At(-5, 0), kWhite);
   EXPECT_EQ(w.At(5, 0), kWhite);
 
-  // Another record (another slot) reports its own.
+  // Another record (another slot) of the same document reports nothing more.
   const Model3DZ other = b.Build(1);
-  Draw_3DZ(other, Node3DZ{});
-  EXPECT_EQ(scene.messages.texts.size(), 4u);
+  Draw_3DZ(doc, other, Node3DZ{});
+  EXPECT_EQ(scene.messages.texts.size(), 1u);
 
-  // A new document reports again, once.
-  int anotherDocument = 0;
-  SetSplittingPlaneOwner(&anotherDocument);
-  Draw_3DZ(rec, Node3DZ{});
-  Draw_3DZ(rec, Node3DZ{});
-  EXPECT_EQ(scene.messages.texts.size(), 6u);
-  SetSplittingPlaneOwner(&anotherDocument);
-  Draw_3DZ(rec, Node3DZ{});
-  EXPECT_EQ(scene.messages.texts.size(), 6u);
+  // Another document reports again, once.
+  model another;
+  another.m_yrot = -90;
+  Draw_3DZ(another, rec, Node3DZ{});
+  Draw_3DZ(another, rec, Node3DZ{});
+  EXPECT_EQ(scene.messages.texts.size(), 2u);
+  // The fresh document of the next load reports again, once.
+  ReplaceTheModel();
+  Draw_3DZ(TheModel(), rec, Node3DZ{});
+  EXPECT_EQ(scene.messages.texts.size(), 3u);
+  Draw_3DZ(TheModel(), rec, Node3DZ{});
+  EXPECT_EQ(scene.messages.texts.size(), 3u);
 }
 
 // A message box runs the event loop, and a frame drawn meanwhile walks again.
@@ -296,7 +300,7 @@ class NestedFrameSink : public MessageSink {
  public:
   MsgAnswer Show(const std::string& text, MsgButtons, MsgIcon, const std::string&) override {
     texts.push_back(text);
-    if (rec && depth++ == 0) Draw_3DZ(*rec, Node3DZ{});
+    if (rec && depth++ == 0) Draw_3DZ(TheModel(), *rec, Node3DZ{});
     return MsgAnswer::OK;
   }
   const Model3DZ* rec = nullptr;
@@ -314,7 +318,7 @@ TEST_F(Sequence, AFrameDrawnWhileTheBoxIsOpenDoesNotReportAgain) {
   NestedFrameSink sink;
   sink.rec = &rec;
   MessageSink* previous = SetMessageSink(&sink);
-  Draw_3DZ(rec, Node3DZ{});
+  Draw_3DZ(TheModel(), rec, Node3DZ{});
   SetMessageSink(previous);
   EXPECT_EQ(sink.texts.size(), 1u);
   // The outer walk still drew both elements.

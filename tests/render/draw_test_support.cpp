@@ -285,7 +285,6 @@ DrawScene::DrawScene() : window(DrawWindow::Get()) {
   ResetAppGlobals();
   Project = ProjectInfo{};
   RSShown = false;
-  ForgetSplittingPlaneReports();
   previousOptions_ = SetViewOptions(&options);
   previousSink_ = SetMessageSink(&messages);
   window.Reset();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/files.h"
 #include "render_test_util.h"
 
 namespace wv {
@@ -305,10 +306,10 @@ TEST(PcxFiles, ReadFromDiskLikeFromMemory) {
 
   ASSERT_TRUE(Load_PCX(p24));
   EXPECT_EQ(*Load_PCX(p24), *Load_PCX(f24, p24));
-  EXPECT_EQ(*Load_PCX_24Bit(p24), *Load_PCX_24Bit(f24));
+  EXPECT_EQ(*Load_PCX_24Bit(*ReadWholeFile(p24)), *Load_PCX_24Bit(f24));
   ASSERT_TRUE(Load_PCX(p256));
   EXPECT_EQ(*Load_PCX(p256), *Load_PCX(f256, p256));
-  EXPECT_EQ(*Load_PCX_256Colour(p256), *Load_PCX_256Colour(f256));
+  EXPECT_EQ(*Load_PCX_256Colour(*ReadWholeFile(p256)), *Load_PCX_256Colour(f256));
 }
 
 TEST(PcxFiles, MissingFileGivesNothingAndCreatesNothing) {
@@ -316,8 +317,7 @@ TEST(PcxFiles, MissingFileGivesNothingAndCreatesNothing) {
   std::string missing = dir.PathOf("none.pcx");
   MessageRecorder messages;
   EXPECT_FALSE(Load_PCX(missing));
-  EXPECT_FALSE(Load_PCX_24Bit(missing));
-  EXPECT_FALSE(Load_PCX_256Colour(missing));
+  EXPECT_FALSE(ReadWholeFile(missing));
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_FALSE(std::filesystem::exists(missing));
 }

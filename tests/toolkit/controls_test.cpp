@@ -9,7 +9,21 @@
 #include <vector>
 
 #include "base/failure.h"
-#include "toolkit/toolkit.h"
+#include "toolkit/appearance.h"
+#include "toolkit/button.h"
+#include "toolkit/check_box.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/control_array.h"
+#include "toolkit/form.h"
+#include "toolkit/frame.h"
+#include "toolkit/key_codes.h"
+#include "toolkit/label.h"
+#include "toolkit/option_button.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/tab_strip.h"
+#include "toolkit/text_box.h"
+#include "toolkit/units.h"
+#include "toolkit/up_down.h"
 
 namespace wv {
 namespace {

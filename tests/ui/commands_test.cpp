@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "desktop/settings.h"
 #include "app/startup.h"
 #include "model/app_globals.h"
 #include "model/mod_3dz_io.h"
@@ -833,6 +833,49 @@ TEST_F(CommandsTest, RecentEntryWhoseFileIsGoneLeavesAnEmptyDocument) {
   W().mnu_f_recent(0).Action()->trigger();
   EXPECT_EQ(TheModel().M_Type, kModel3DZ);
   EXPECT_FALSE(TheModel().Check3DZ(0));
+  ASSERT_GE(sink_.Shown().size(), 1u);
+  EXPECT_EQ(sink_.Shown()[0].text, "Could not open " + gone);
+}
+
+TEST_F(CommandsTest, LoadingAFileThatCannotBeOpenedSaysSoAndKeepsTheRecentList) {
+  LoadSample();
+  const std::string sample = RecentFiles[0];
+  const fs::path folder = folder_ / "PFOLDERF.3DZ";
+  fs::create_directory(folder);
+  sink_.Clear();
+  sink_.Answer(MsgAnswer::No);
+  dialog_.answers.push_back(folder.string());
+  W().mnu_f_load->Click();
+
+  ASSERT_GE(sink_.Shown().size(), 1u);
+  EXPECT_EQ(sink_.Shown()[0].text, "Could not open " + folder.string());
+  EXPECT_EQ(RecentFiles[0], sample);
+  EXPECT_EQ(W().mnu_f_recent(0).Caption(), "&1  P51DF.3DZ");
+  EXPECT_FALSE(W().mnu_f_recent(1).Visible());
+  EXPECT_FALSE(TheModel().Check3DZ(0));
+}
+
+TEST_F(CommandsTest, AllZeroSplittingPlanesShowOneBoxWhenTheSequenceIsShown) {
+  SampleAircraft sample = MakeSampleAircraft();
+  for (Plane3DZ& plane : sample.main.Planes) plane = Plane3DZ{};
+  ASSERT_TRUE(Save_3DZ(sample.main, (folder_ / "ZEROS.3DZ").string()));
+  dialog_.answers.push_back((folder_ / "ZEROS.3DZ").string());
+  W().mnu_f_load->Click();
+  ASSERT_TRUE(TheModel().Check3DZ(0));
+  sink_.Clear();
+
+  W().tlb_main->ClickButton("RS");
+  ASSERT_TRUE(W().mnu_v_rs->Checked());
+  for (int frame = 0; frame < 5; ++frame) Render_Frame();
+  ASSERT_EQ(sink_.Shown().size(), 1u);
+  EXPECT_EQ(sink_.Shown()[0].text, "Invalid Splitting Plane");
+
+  // Off and on again: still the same document, no further box.
+  W().tlb_main->ClickButton("RS");
+  W().tlb_main->ClickButton("RS");
+  for (int frame = 0; frame < 5; ++frame) Render_Frame();
+  EXPECT_EQ(sink_.Shown().size(), 1u);
+  W().tlb_main->ClickButton("RS");
 }
 
 // ---------------------------------------------------------------------------
@@ -869,6 +912,25 @@ TEST_F(CommandsTest, SaveAllWritesEveryLoadedSlot) {
     EXPECT_TRUE(Load_3DZ((folder_ / name).string(), 0).Loaded);
   }
   EXPECT_FALSE(fs::exists(folder_ / "P51DC_001.3DZ"));
+}
+
+TEST_F(CommandsTest, ASaveThatFailsLeavesCaptionAndRecentListAsTheyWere) {
+  const std::string path = LoadSample();
+  // A folder where the next incremental name would go: the write fails.
+  fs::create_directory(folder_ / "P51DF_001.3DZ");
+  sink_.Clear();
+  W().mnu_f_save->Action()->trigger();
+  ASSERT_EQ(sink_.Shown().size(), 1u);
+  EXPECT_EQ(sink_.Shown()[0].text, "Error in Save...");
+  EXPECT_EQ(W().Caption(), "Wirevane - P51DF.3DZ");
+  EXPECT_EQ(TheModel().Slot3DZ(0).FileName, path);
+  EXPECT_EQ(RecentFiles[0], path);
+  EXPECT_FALSE(W().mnu_f_recent(1).Visible());
+
+  // What the settings file keeps at the end names no file that was not written.
+  sink_.Answer(MsgAnswer::No);
+  W().mnu_f_exit->Action()->trigger();
+  EXPECT_EQ(ReadText(ConfigFilePath()).find("P51DF_001.3DZ"), std::string::npos);
 }
 
 TEST_F(CommandsTest, SaveWithNothingLoadedWritesNothing) {
@@ -966,6 +1028,33 @@ TEST_F(CommandsTest, ExitWithYesSavesEveryLoadedSlotFirst) {
   EXPECT_NE(ReadText(ConfigFilePath()).find("P51DF_001.3DZ"), std::string::npos);
 }
 
+TEST_F(CommandsTest, ExitWithYesWhenASaveFailsKeepsTheWindowOpen) {
+  LoadSample();
+  fs::create_directory(folder_ / "P51DA_001.3DZ");
+  WriteText(ConfigFilePath(), "untouched");
+  sink_.Clear();
+  sink_.Answer(MsgAnswer::Yes);
+  W().mnu_f_exit->Action()->trigger();
+  ASSERT_EQ(sink_.Shown().size(), 2u);
+  EXPECT_EQ(sink_.Shown()[0].text, "Do you wish to save the current file(s) before exiting?");
+  EXPECT_EQ(sink_.Shown()[1].text, "Error in Save...");
+  // The parts that could be written were; the window stays, as after Cancel.
+  EXPECT_TRUE(fs::is_regular_file(folder_ / "P51DF_001.3DZ"));
+  EXPECT_TRUE(fs::is_regular_file(folder_ / "P51DB_001.3DZ"));
+  EXPECT_TRUE(W().isVisible());
+  EXPECT_TRUE(OGL.bRunning());
+  EXPECT_EQ(ReadText(ConfigFilePath()), "untouched");
+  EXPECT_EQ(TheModel().Slot3DZ(1).FileName, (folder_ / "P51DA.3DZ").string());
+
+  // With the way clear the next exit saves and closes.
+  fs::remove(folder_ / "P51DA_001.3DZ");
+  sink_.Clear();
+  W().mnu_f_exit->Action()->trigger();
+  EXPECT_TRUE(fs::is_regular_file(folder_ / "P51DA_001.3DZ"));
+  EXPECT_FALSE(W().isVisible());
+  EXPECT_FALSE(OGL.bRunning());
+}
+
 TEST_F(CommandsTest, ExitWithCancelKeepsTheWindowAndTheSettingsFile) {
   LoadSample();
   WriteText(ConfigFilePath(), "untouched");
@@ -995,7 +1084,7 @@ TEST_F(CommandsTest, AboutBoxShowsTheProgramsLines) {
     lines.push_back(box.text.substr(start, at - start));
   lines.push_back(box.text.substr(start));
   ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[0], "Wirevane For Windows");
+  EXPECT_EQ(lines[0], "Wirevane For Linux");
   EXPECT_EQ(lines[1], "Version: 0.1");
   for (int i = 2; i < 5; ++i) EXPECT_FALSE(lines[static_cast<size_t>(i)].empty()) << i;
   EXPECT_EQ(lines[5], "");

@@ -51,6 +51,10 @@ class EditPagesTest : public ::testing::Test {
   QWidget* Named(const std::string& name) const {
     return pages_.Pic_Edit->findChild<QWidget*>(ToQString(name));
   }
+  // The up-down of that object name, nullptr when there is none.
+  UpDown* UpDownNamed(const std::string& name) const {
+    return pages_.Pic_Edit->findChild<UpDown*>(ToQString(name));
+  }
 
   // The page frame a control sits on, 0 for none.
   int PageOf(const QWidget* w) const {
@@ -633,7 +637,7 @@ const Range kRanges[] = {
 TEST_F(EditPagesTest, UpDownRangesBuddiesAndOrientation) {
   for (const Range& r : kRanges) {
     SCOPED_TRACE(r.name);
-    UpDown* u = pages_.FindUpDown(r.name);
+    UpDown* u = UpDownNamed(r.name);
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->Min(), r.min);
     EXPECT_EQ(u->Max(), r.max);
@@ -659,15 +663,15 @@ TEST_F(EditPagesTest, UpDownRangesBuddiesAndOrientation) {
     if (InNodeGrid(u)) continue;
     EXPECT_EQ(listed.count(u->objectName().toStdString()), 1u) << u->objectName().toStdString();
   }
-  EXPECT_EQ(pages_.FindUpDown("upd_9_none"), nullptr);
-  EXPECT_EQ(pages_.FindUpDown("txt_3_elem"), nullptr);
+  EXPECT_EQ(UpDownNamed("upd_9_none"), nullptr);
+  EXPECT_EQ(UpDownNamed("txt_3_elem"), nullptr);
 }
 
 TEST_F(EditPagesTest, BuddiesShowTheUpDownsValues) {
   for (const Range& r : kRanges) {
     if (r.buddy == nullptr) continue;
     SCOPED_TRACE(r.name);
-    UpDown* u = pages_.FindUpDown(r.name);
+    UpDown* u = UpDownNamed(r.name);
     if (u->Max() == 0) u->SetMax(3);
     u->SetValue(u->Max() >= 3 ? 3 : u->Max());
     EXPECT_EQ(u->Buddy()->Text(), "3");

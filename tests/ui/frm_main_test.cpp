@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "desktop/settings.h"
 #include "app/startup.h"
 #include "model/app_globals.h"
 #include "model/main_window_hooks.h"
@@ -676,28 +676,50 @@ TEST_F(MainWindowTest, PictureHoldersKeepTheirPictureAtItsSize) {
 
 TEST_F(MainWindowTest, DocumentHooksReachTheControls) {
   MainWindowHooks& hooks = MainWindow();
+  EditPanel& panel = hooks.Panel();
+  // Each member of the panel is the window's own control, every member of an
+  // array included.
+#define WV_CHECK_ONE(Face, name) EXPECT_EQ(&panel.name(), static_cast<Face*>(W().name)) << #name;
+#define WV_CHECK_MANY(Face, name)                                           \
+  EXPECT_GT(W().name.Count(), 0) << #name;                                   \
+  for (int i = W().name.LBound(); i <= W().name.UBound(); ++i)               \
+    EXPECT_EQ(&panel.name(i), static_cast<Face*>(&W().name(i))) << #name << i;
+  WV_EDIT_PANEL_CONTROLS(WV_CHECK_ONE, WV_CHECK_MANY)
+#undef WV_CHECK_ONE
+#undef WV_CHECK_MANY
+  EXPECT_EQ(W().fra_edit.LBound(), 1);
+  EXPECT_EQ(W().fra_edit.UBound(), EditPages::kPageCount);
+  EXPECT_THROW(panel.fra_edit(8), Failure);
+
   hooks.SetCaption("Wirevane - P51F.3DZ");
   EXPECT_EQ(W().Caption(), "Wirevane - P51F.3DZ");
-  hooks.SetComboRows_cbo_1_3dz({"MAIN MODEL (F)", "A.3DZ"});
-  hooks.SetComboRow_cbo_1_3dz(1);
+  FillSlotList({"MAIN MODEL (F)", "A.3DZ"});
+  panel.cbo_1_3dz().SetListIndex(1);
   EXPECT_EQ(W().cbo_1_3dz->Text(), "A.3DZ");
-  hooks.SetToolbarButtonImage("Pilot", "PilotDead");
+  hooks.SetStateButtonImage(StateButton::Pilot, "PilotDead");
   EXPECT_EQ(W().tlb_main->Image("Pilot"), "PilotDead");
-  hooks.SetCheck_chk_this3dz(true);
+  hooks.SetStateButtonImage(StateButton::LG, "LGUp");
+  EXPECT_EQ(W().tlb_main->Image("LG"), "LGUp");
+  hooks.SetStateButtonImage(StateButton::Wing, "WingDam");
+  EXPECT_EQ(W().tlb_main->Image("Wing"), "WingDam");
+  panel.chk_this3dz().SetValue(1);
   EXPECT_EQ(GetViewOptions().chk_this3dz(), 1);
-  EXPECT_THROW(hooks.SetUpDown("upd_none", 0), Failure);
-  EXPECT_EQ(hooks.ListCount_cbo_1_3dz(), 2);
-  hooks.SetCaption_lbl_help("Loading...");
-  hooks.SetBold_lbl_help(true);
-  EXPECT_EQ(hooks.Caption_lbl_help(), "Loading...");
+  // An up-down refuses a value out of its range, as the window's own code
+  // sees it refused.
+  EXPECT_THROW(panel.upd_3_pb().SetValue(11), Failure);
+  EXPECT_EQ(W().upd_3_pb->Value(), 0);
+  EXPECT_EQ(panel.cbo_1_3dz().ListCount(), 2);
+  panel.lbl_help().SetCaption("Loading...");
+  panel.lbl_help().SetBold(true);
+  EXPECT_EQ(panel.lbl_help().Caption(), "Loading...");
   EXPECT_TRUE(W().lbl_help->Bold());
   hooks.DoEvents();
-  hooks.SelectTab_Tab_Edit(3);
+  panel.Tab_Edit().SetSelectedItem(3);
   EXPECT_EQ(SelectionType, 3);
   EXPECT_EQ(W().Tab_Edit->width(), W().fra_edit(3).width() + 32);
-  // Choosing the tab already shown runs the switch again.
+  // The click handler runs the switch again for the tab already shown.
   SelectionType = 0;
-  hooks.SelectTab_Tab_Edit(3);
+  hooks.Tab_Edit_Click();
   EXPECT_EQ(SelectionType, 3);
 }
 

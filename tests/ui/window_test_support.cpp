@@ -6,7 +6,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "app/settings.h"
+#include "desktop/settings.h"
 #include "app/startup.h"
 #include "model/app_globals.h"
 #include "render/model_draw.h"

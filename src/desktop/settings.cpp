@@ -1,13 +1,14 @@
-#include "app/settings.h"
+#include "desktop/settings.h"
 
-#include <cstdlib>
+#include <utility>
+
 #include <filesystem>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
-#include "app/xdg_paths.h"
+#include "desktop/xdg_paths.h"
 #include "base/failure.h"
 #include "base/files.h"
 #include "base/message_box.h"
@@ -20,32 +21,11 @@ namespace {
 
 RecentMenus* g_menus = nullptr;
 
-void SetDefaults() {
-  RecentFiles.fill(kNoRecent);
-  RecentProjects.fill(kNoRecent);
-  LineWeight = 1;
-  LineColour = {255, 255, 255, 0};
-  SkyColour = {178, 229, 255, 0};
-  IncrementalSave = true;
-}
-
 std::string_view Trimmed(std::string_view s) {
   size_t b = s.find_first_not_of(" \t");
   if (b == std::string_view::npos) return {};
   size_t e = s.find_last_not_of(" \t");
   return s.substr(b, e - b + 1);
-}
-
-// A number written out whole, as the boolean reading accepts it: "1", "-1",
-// "0.5", "2E3". Anything else in the text makes it no number.
-bool IsWholeNumber(std::string_view s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (std::string_view("0123456789+-.eE").find(c) == std::string_view::npos) return false;
-  std::string copy(s);
-  char* end = nullptr;
-  std::strtod(copy.c_str(), &end);
-  return end == copy.c_str() + copy.size();
 }
 
 // True or False in any letter case, or a number (0 is False). Any other value
@@ -54,7 +34,7 @@ std::optional<bool> ReadBoolean(std::string_view value) {
   std::string_view v = Trimmed(value);
   if (EqualsNoCase(v, "True")) return true;
   if (EqualsNoCase(v, "False")) return false;
-  if (IsWholeNumber(v)) return Val(v) != 0;
+  if (std::optional<double> number = WholeNumber(v)) return *number != 0;
   return std::nullopt;
 }
 
@@ -172,7 +152,7 @@ std::string MenuText(const std::string& name) {
 std::string ConfigFilePath() { return XdgHome("XDG_CONFIG_HOME", ".config") + "/wirevane/Wirevane.cfg"; }
 
 void Load_Config() {
-  SetDefaults();
+  SetSettingDefaults();
   std::string path = ConfigFilePath();
   std::error_code ec;
   std::optional<std::vector<uint8_t>> bytes;
@@ -195,11 +175,7 @@ void Save_Config() {
   RunStep([&path] { ReplaceFile(path, ConfigText()); });
 }
 
-RecentMenus* SetRecentMenus(RecentMenus* menus) {
-  RecentMenus* old = g_menus;
-  g_menus = menus;
-  return old;
-}
+RecentMenus* SetRecentMenus(RecentMenus* menus) { return std::exchange(g_menus, menus); }
 
 std::string RecentCaption(int index, const std::string& path) {
   std::optional<std::string> found = FindFile(path);

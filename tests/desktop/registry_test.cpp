@@ -1,4 +1,4 @@
-#include "app/registry.h"
+#include "desktop/registry.h"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "desktop/settings.h"
 #include "temp_env.h"
 
 namespace wv {

@@ -1,4 +1,4 @@
-#include "app/xdg_paths.h"
+#include "desktop/xdg_paths.h"
 
 #include <pwd.h>
 #include <unistd.h>

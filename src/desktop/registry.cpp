@@ -1,4 +1,4 @@
-#include "app/registry.h"
+#include "desktop/registry.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/xdg_paths.h"
+#include "desktop/xdg_paths.h"
 #include "base/failure.h"
 #include "base/files.h"
 

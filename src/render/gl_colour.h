@@ -1,0 +1,15 @@
+#pragma once
+// How a colour byte of the settings (0..255) becomes a GL colour component,
+// for the line colour of the drawing and the sky colour of the start-up: it is
+// divided by 256, so a stored 255 is 255/256. (The options window divides by
+// 255 when it applies a colour; the two stay different.)
+
+#include <GL/gl.h>
+
+#include <cstdint>
+
+namespace wv {
+
+inline GLfloat SettingColourGL(int32_t byte) { return static_cast<GLfloat>(byte / 256.0); }
+
+}  // namespace wv
