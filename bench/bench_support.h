@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QSize>
 #include <QWidget>
 #include <QWindow>
@@ -28,7 +30,13 @@ inline std::unique_ptr<QWidget> ShowGLHost(int width, int height) {
   OGL.SetSwapInterval(0);
   if (!OGL.Initialise(host.get())) return nullptr;
   host->show();
-  for (int k = 0; k < 100 && !OGL.View()->isExposed(); ++k) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  // By the clock: event processing returns as soon as nothing is pending.
+  QElapsedTimer clock;
+  clock.start();
+  while (!OGL.View()->isExposed() && !clock.hasExpired(2000)) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
   QApplication::processEvents();
   return host;
 }
