@@ -16,6 +16,7 @@ using testing::BuildPartFile;
 using testing::Bytes;
 using testing::MessageRecorder;
 using testing::PartFileLayout;
+using testing::RecordingSink;
 using testing::ServicesRecorder;
 using testing::TempFolderTest;
 
@@ -488,27 +489,11 @@ TEST_F(LoadTest, WithoutRenderServicesTheTextureFailsAndThePointUnitIsZero) {
 
 // ---- decoding bytes in memory ----
 
-// A sink of the caller's own, not installed for the message boxes.
-class OwnSink : public MessageSink {
- public:
-  MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
-    texts.push_back(text);
-    last_buttons = buttons;
-    last_icon = icon;
-    last_title = title;
-    return MsgAnswer::OK;
-  }
-  std::vector<std::string> texts;
-  MsgButtons last_buttons = MsgButtons::YesNo;
-  MsgIcon last_icon = MsgIcon::Question;
-  std::string last_title;
-};
-
 TEST_F(LoadTest, DecodeGivesTheFileRecordAndTouchesNothingElse) {
   const std::vector<uint8_t> bytes = BuildPartFile(ExampleLayout());
   const std::filesystem::path cwd = std::filesystem::current_path();
   Project.FileType = 0;
-  OwnSink own;
+  RecordingSink own;
   const Model3DZ decoded = Decode_3DZ(bytes, &own);
   EXPECT_TRUE(decoded.Loaded);
   EXPECT_EQ(Project.FileType, 0);
@@ -533,7 +518,7 @@ TEST_F(LoadTest, DecodeGivesItsMessageToTheCallersSinkOnly) {
   PartFileLayout s = ExampleLayout();
   s.streams[2] = L({3, 3, 1, 2});  // the file ends inside element 2
   const std::vector<uint8_t> bytes = BuildPartFile(s);
-  OwnSink own;
+  RecordingSink own;
   const Model3DZ r = Decode_3DZ(bytes, &own);
   EXPECT_FALSE(r.Loaded);
   EXPECT_EQ(r.Elements(2).FaceCount, 256);
