@@ -33,8 +33,12 @@ namespace wv {
   /* Page 3, Elements: the selected face as element and piggyback */       \
   ONE(UpDownFace, upd_3_elem)                                              \
   ONE(UpDownFace, upd_3_pb)                                                \
-  /* Page 4, Nodes */                                                      \
-  ONE(UpDownFace, upd_4_node)
+  /* Page 4, Nodes: the node selector, and the X, Y and Z of the node it  \
+     shows, whose change handlers store the value into that node */        \
+  ONE(UpDownFace, upd_4_node)                                              \
+  ONE(UpDownFace, upd_4_x)                                                 \
+  ONE(UpDownFace, upd_4_y)                                                 \
+  ONE(UpDownFace, upd_4_z)
 
 class EditPanel {
  public:

@@ -101,6 +101,54 @@ class model {
   // a .3dz model is loaded.
   void WriteInfo(int32_t TabNum);
 
+  // Editing and measuring; these live in the edit library
+  // (src/edit/model_edit.cpp). Each acts only on a .3dz model, on the record
+  // of the slot being edited (the measures on every slot), through the
+  // operations of edit/mod_3dz_edit.h: an edit answers true when it was
+  // carried out and false when nothing changed (no .3dz model, no face
+  // selected, or the operation refused).
+
+  // Kept for the method list; does nothing.
+  void RecalcNormal(int16_t num);
+  // The nodes of the face with that ID (not an element number), along the
+  // axis code; silent when refused, as it runs on every step of a drag.
+  bool MoveElement(int16_t element, int32_t Axis, int16_t dist);
+  // Steps the Nodes page's up-down of the axis, which moves the node the page
+  // shows; the node argument is not consulted.
+  bool MoveNode(int16_t node, int32_t Axis, int16_t dist);
+  // Every node of the slot being edited; a refusal is shown.
+  bool MoveAllNodes(int32_t Axis, int16_t dist);
+  // Every node's X, Y and Z times the factor; a refusal is shown.
+  bool Rescale(double Factor);
+  // Asks, then zeroes (zero) or deletes the nodes no face uses.
+  bool RemoveNodes(bool zero);
+  // Appends a node at the origin and selects it in the node selector.
+  bool AddNode();
+  // The minimum (result 0), maximum (1) or extent (any other result) of the
+  // nodes' Y, X or Z as drawn, over slots 0..6 (all) or the slot being
+  // edited; the origin always counts. 0 without a .3dz model. A value past
+  // 16 bits is given as the nearest one 16 bits hold.
+  int16_t GetSpan(bool all, int32_t result) const;
+  int16_t GetLength(bool all, int32_t result) const;
+  int16_t GetHeight(bool all, int32_t result) const;
+  // The corner list of the selected face (m_currelem).
+  bool SwapNodes(int16_t node1, int16_t node2);
+  bool AddNodeToElement();
+  bool DeleteNodeFromElement(int16_t node);
+  // A copy of the face Source as a new piggyback (toPB) or a new element;
+  // neither the selection nor the edit panel changes.
+  bool Duplicate_Element(bool toPB, int16_t Source);
+  // Deletes the element of the face elem (not the part file's last one), or
+  // the face elem (not its element's last one). When the deleted element or
+  // face was the last of its list, the selection goes to the new last one,
+  // and when the face index selected is past the faces of the element that
+  // takes the deleted one's place, to that element's last face; the
+  // Elements page's selectors follow. Tabs 1 and 3 are refilled either way.
+  bool Delete_Element(int16_t elem);
+  bool Delete_Piggyback(int16_t elem);
+  // The type of the selected face from a row of the type list (-1 to 6).
+  bool ChangeType(int16_t newtype);
+
   // The record of a part slot, for the drawing, picking and editing code.
   // Throws Failure for a slot that does not exist.
   Model3DZ& Slot3DZ(int slot);

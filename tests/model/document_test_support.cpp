@@ -181,7 +181,10 @@ struct RecordingPanel::Controls {
         part("upd_2_part", w),
         elem("upd_3_elem", w),
         pb("upd_3_pb", w),
-        node("upd_4_node", w) {}
+        node("upd_4_node", w),
+        x("upd_4_x", w),
+        y("upd_4_y", w),
+        z("upd_4_z", w) {}
 
   RecordingWindow& window;
   RecordingTabStrip tabs;
@@ -189,7 +192,7 @@ struct RecordingPanel::Controls {
   RecordingHelpLabel help;
   RecordingSlotList slots;
   RecordingCheckBox this3dz;
-  RecordingUpDown part, elem, pb, node;
+  RecordingUpDown part, elem, pb, node, x, y, z;
 };
 
 RecordingPanel::RecordingPanel(RecordingWindow& window) : controls_(std::make_unique<Controls>(window)) {}
@@ -208,6 +211,9 @@ UpDownFace& RecordingPanel::upd_2_part() { return controls_->part; }
 UpDownFace& RecordingPanel::upd_3_elem() { return controls_->elem; }
 UpDownFace& RecordingPanel::upd_3_pb() { return controls_->pb; }
 UpDownFace& RecordingPanel::upd_4_node() { return controls_->node; }
+UpDownFace& RecordingPanel::upd_4_x() { return controls_->x; }
+UpDownFace& RecordingPanel::upd_4_y() { return controls_->y; }
+UpDownFace& RecordingPanel::upd_4_z() { return controls_->z; }
 
 // ---------------------------------------------------------------------------
 // RecordingWindow

@@ -65,6 +65,9 @@ class RecordingPanel : public EditPanel {
   UpDownFace& upd_3_elem() override;
   UpDownFace& upd_3_pb() override;
   UpDownFace& upd_4_node() override;
+  UpDownFace& upd_4_x() override;
+  UpDownFace& upd_4_y() override;
+  UpDownFace& upd_4_z() override;
 
  private:
   struct Controls;
