@@ -75,15 +75,15 @@ constexpr bool OnlyTheseDifferFromTypeZero() {
   for (int type = 0; type < 256; ++type) {
     bool own = type == kTypeLine || type == kTypeHardpoint || type == kTypeColouredPoly ||
                type == kTypeGouraudPoly || type == kTypeNull;
-    if (!own && !(kFaceLayouts[type] == kFaceLayouts[0])) return false;
+    if (!own && kFaceLayouts[type] != kFaceLayouts[0]) return false;
   }
   return true;
 }
 static_assert(OnlyTheseDifferFromTypeZero());
 
 // Calls visit with a LayoutOfType whose value is the type's layout, known at
-// compile time: the reader runs this once per face, and code specialised for
-// each layout reads a face as fast as a hand-written branch per type.
+// compile time: the reader and the writer run this once per face, and code
+// specialised for each layout is as fast as a hand-written branch per type.
 template <class Visit>
 decltype(auto) VisitFaceLayout(uint8_t type, Visit&& visit) {
   switch (type) {
@@ -477,18 +477,21 @@ int16_t Write_Face_Stream(ByteSink& file, const Element3DZ& element) {
     length = Add16(length, 1);
     // Types without a count byte always write their fixed corners, whatever
     // NodeCount holds.
-    const FaceLayout& layout = kFaceLayouts[face.Type];
-    const int n = layout.countByte ? face.NodeCount : layout.fixedCorners;
-    if (layout.attributesFirst) file.Byte(face.Att1);
-    if (layout.countByte) file.Byte(face.NodeCount);
-    for (int k = 0; k < n; ++k) {
-      file.Byte(face.NodeIdx(k));
-      if (layout.cornerBytes > 1) file.Byte(face.XMap(k));
-      if (layout.cornerBytes > 2) file.Byte(face.YMap(k));
-    }
-    if (layout.attributesAfter > 0) file.Byte(face.Att1);
-    if (layout.attributesAfter > 1) file.Byte(face.Att2);
-    length = Add16(length, static_cast<int>(layout.BodyBytes(n)));
+    const int body = VisitFaceLayout(face.Type, [&](auto layoutOfType) {
+      constexpr FaceLayout layout = decltype(layoutOfType)::value;
+      const int n = layout.countByte ? face.NodeCount : layout.fixedCorners;
+      if constexpr (layout.attributesFirst > 0) file.Byte(face.Att1);
+      if constexpr (layout.countByte) file.Byte(face.NodeCount);
+      for (int k = 0; k < n; ++k) {
+        file.Byte(face.NodeIdx(k));
+        if constexpr (layout.cornerBytes > 1) file.Byte(face.XMap(k));
+        if constexpr (layout.cornerBytes > 2) file.Byte(face.YMap(k));
+      }
+      if constexpr (layout.attributesAfter > 0) file.Byte(face.Att1);
+      if constexpr (layout.attributesAfter > 1) file.Byte(face.Att2);
+      return static_cast<int>(layout.BodyBytes(n));
+    });
+    length = Add16(length, body);
   }
   // The 00 after the end byte is overwritten by the next element's stream.
   file.Int16(255);
