@@ -14,6 +14,8 @@
 #include "toolkit/appearance.h"
 #include "toolkit/units.h"
 #include "ui/frm_main_bridges.h"
+#include "ui/frm_options.h"
+#include "ui/frm_texture.h"
 #include "ui/toolbar_images.h"
 
 namespace wv {
@@ -104,6 +106,8 @@ frm_main_t::frm_main_t() : cmdiag(this) {
   bridges_ = std::make_unique<FrmMainBridges>(*this);
   bridges_->Install();
   BindCommandHandlers();
+  AttachTextureWindow(*this);
+  AttachOptionsWindow(*this);
 }
 
 frm_main_t::~frm_main_t() {
@@ -283,6 +287,7 @@ void frm_main_t::Form_Resize() {
     if (minimiseTextureWindow) minimiseTextureWindow();
     return;
   }
+  if (restoreTextureWindow) restoreTextureWindow();
   const int bar = tlb_main->height();
   const int clientWidth = ClientWidth();
   const int clientHeight = ClientHeight();

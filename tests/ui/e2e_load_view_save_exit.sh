@@ -18,22 +18,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/ui/xdotool_helpers.sh
 . "$here/xdotool_helpers.sh"
 
-need_xdotool
+begin_e2e
 need_imagemagick
-if [ -z "${DISPLAY:-}" ]; then
-  echo "no X display: skipped"
-  exit 77
-fi
-
-dir=$(mktemp -d)
-pid=""
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*"
-  echo "0 passed, 1 failed"
-  exit 1
-}
 
 "$make_sample" "$dir/model"
 cfg=$(write_settings "$dir/config")
