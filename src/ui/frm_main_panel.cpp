@@ -66,6 +66,9 @@ bool frm_main_t::AlphaNumeric(const std::string& value, bool alphaOK, bool numOK
   bool ok = true;
   for (const char ch : value) {
     const auto c = static_cast<unsigned char>(ch);
+    // The text is UTF-8: the bytes that continue a character belong to the
+    // one already looked at, so each character is named once.
+    if ((c & 0xC0) == 0x80) continue;
     const bool allowed = numOK ? ((c >= '0' && c <= '9') || c == '-') : ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
     if (!allowed) {
       MsgBox(numOK ? kMsgNotNumerical : kMsgNotAlphabetical, MsgButtons::OK, MsgIcon::None, kProgramTitle);

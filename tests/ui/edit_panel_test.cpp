@@ -601,6 +601,11 @@ TEST_F(EditPanelTest, BadCharactersAreNamedOnceEachAndNothingIsStored) {
   sink_.Clear();
   Enter(*W().txt_2_x, "a1b");
   EXPECT_EQ(Shown(), (std::vector<std::string>{kNotNumerical, kNotNumerical}));
+  // A character of several bytes (pasted in) is still one character.
+  sink_.Clear();
+  W().txt_2_x->SetText("1\u00e92");
+  QTest::keyClick(W().txt_2_x->Editor(), Qt::Key_Return);
+  EXPECT_EQ(Shown(), std::vector<std::string>{kNotNumerical});
   for (const char* refused : {"1.5", "+3", " 4"}) {
     sink_.Clear();
     Enter(*W().txt_2_x, refused);
