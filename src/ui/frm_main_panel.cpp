@@ -210,7 +210,7 @@ void frm_main_t::upd_3_node_Change(int16_t Index) {
 void frm_main_t::vsc_3_nodeoffset_Change() {
   wait = true;
   // A fill that moves the bar is already showing the rows.
-  if (!PageFill::Underway()) RunStep([&] { TheModel().WriteInfo(kTabElements); });
+  if (!PageFill::Underway()) TheModel().WriteInfo(kTabElements);
   lbl_offset->SetCaption(TextOf(vsc_3_nodeoffset->Value()));
   wait = false;
 }
@@ -226,8 +226,11 @@ void frm_main_t::MoveRows(UpDown& mover, int32_t& last, ControlArray<TextBox>& c
     TextBox& box = column(r);
     if (select.Value() != 1 || !select.Enabled() || !box.Enabled()) continue;
     RunStep([&] {
-      // Summed wide and clamped: a nudge never wraps past the field's range.
-      std::string text = TextOf(static_cast<long long>(Val(box.Text())) + d);
+      // Summed wide and clamped: a nudge never wraps past the field's range,
+      // whatever number the box was given.
+      const double moved = std::clamp(Val(box.Text()) + static_cast<double>(d), static_cast<double>(min),
+                                      static_cast<double>(max));
+      std::string text = TextOf(std::isfinite(moved) ? static_cast<long long>(moved) : min);
       box.SetText(CheckMinMax(text, min, max));
       if (byCorner)
         TheModel().UpdateInfo(field, box.Text(), FaceIDOfSelectors(), CornerOfRow(r));

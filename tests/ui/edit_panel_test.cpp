@@ -787,6 +787,11 @@ TEST_F(EditPanelTest, RelativeMovesStopAtTheFieldsLimitsAndNeverWrap) {
   EXPECT_EQ(Edited().Nodes(3).Y, 32767);
   W().upd_3_y->StepDown();
   EXPECT_EQ(Edited().Nodes(1).Y, 32766);
+  // A number typed into a row without Enter, however large, moves to the
+  // limit.
+  W().txt_3_z(0).SetText("99999999999999999999999");
+  W().upd_3_z->StepUp();
+  EXPECT_EQ(Edited().Nodes(1).Z, 32767);
   EXPECT_TRUE(sink_.Shown().empty());
 }
 
