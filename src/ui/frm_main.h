@@ -123,6 +123,12 @@ class frm_main_t : public Form, public EditPages {
   int16_t centre_last_y = 0;
   int16_t centre_last_z = 0;
 
+  // The drag memory of the 3D view: the position of the last mouse move
+  // handled, in device pixels; -1 is no position, so that every drag starts
+  // afresh.
+  float lastX = -1;
+  float lastY = -1;
+
   // The texture window sets this when it exists: minimising the main window
   // takes it out of the topmost band and minimises it too.
   std::function<void()> minimiseTextureWindow;
