@@ -20,13 +20,10 @@ void Touch(const std::optional<QImage>& picture) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::span<const uint8_t> file(data, size);
-  // Huge claimed sizes take the same paths as small ones, only slower; the
-  // reader's own limit for them is covered by the unit tests.
-  const wv::PcxHeaderFields h = wv::ReadPcxHeader(file);
-  const long long w = static_cast<long long>(h.Xmax) - h.Xmin + 1;
-  const long long ht = static_cast<long long>(h.Ymax) - h.Ymin + 1;
-  const long long line = static_cast<long long>(h.BytesPerLine) * (h.NumPlanes > 3 ? h.NumPlanes : 3);
-  if (w * ht > (1 << 20) || line * ht > (1 << 22)) return 0;
+  // Every header goes through, the largest claims included: the decoders
+  // refuse a claim that the data after the header could not fill (two bytes
+  // decode to at most 63), so the work and memory per input grow with its
+  // length only, and the run's -max_len caps that.
   Touch(wv::Load_PCX(file, "fuzz.pcx"));
   Touch(wv::Load_PCX_24Bit(file));
   Touch(wv::Load_PCX_256Colour(file));

@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev libxkbcommon-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   xvfb xauth x11-utils xdotool imagemagick fonts-liberation
-  desktop-file-utils shared-mime-info
+  desktop-file-utils shared-mime-info libglib2.0-bin
 )
 
 missing=()

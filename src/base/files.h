@@ -22,17 +22,21 @@ std::optional<std::string> FindFile(std::string_view path);
 std::string FolderOf(std::string_view path);
 std::string NameOf(std::string_view path);
 
-// The largest file ReadWholeFile takes: far beyond any model, project or
-// image the program reads.
+// The largest file ReadWholeFile takes unless told otherwise: far beyond any
+// model or image the program reads.
 inline constexpr long long kMaxReadSize = 256LL << 20;
 
 // The whole regular file, or nothing when it cannot be opened or read, is not
-// a regular file or is larger than kMaxReadSize.
-std::optional<std::vector<uint8_t>> ReadWholeFile(std::string_view path);
+// a regular file or is larger than maxSize bytes. The size is checked before
+// anything is read or allocated.
+std::optional<std::vector<uint8_t>> ReadWholeFile(std::string_view path, long long maxSize = kMaxReadSize);
 
 // Replaces the file at path with the bytes: they are written to a temporary
-// file in the same folder, flushed, and renamed over the target, so that a
-// failure at any point leaves the old file as it was. Throws Failure.
+// file in the same folder, flushed, and renamed over the target, and the
+// folder is flushed after it, so that a failure at any point (a full disk, a
+// file-size limit) leaves the old file as it was and no temporary file behind.
+// A symbolic link keeps leading to the file, which is the one replaced; a
+// file that may not be written is refused. Throws Failure.
 void ReplaceFile(std::string_view path, const std::vector<uint8_t>& bytes);
 void ReplaceFile(std::string_view path, std::string_view text);
 

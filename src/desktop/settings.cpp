@@ -14,6 +14,7 @@
 #include "base/message_box.h"
 #include "base/numeric.h"
 #include "base/text.h"
+#include "base/text_lines.h"
 
 namespace wv {
 
@@ -86,24 +87,6 @@ void ReadLine(std::string_view line) {
   }
 }
 
-// Lines end in CR LF in the files we write; a hand-edited file may use LF or
-// CR alone, which end a line just the same.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-  }
-  return lines;
-}
-
 // Decimal, padded on the left with "0" to at least three characters; a
 // minus sign stays in front of the padding so that the group reads back.
 std::string ColourGroup(int32_t v) {
@@ -156,16 +139,21 @@ void Load_Config() {
   std::string path = ConfigFilePath();
   std::error_code ec;
   std::optional<std::vector<uint8_t>> bytes;
-  if (std::filesystem::is_regular_file(path, ec)) bytes = ReadWholeFile(path);
-  // A file that exists but cannot be read is as lost as a missing one.
+  if (std::filesystem::is_regular_file(path, ec)) bytes = ReadWholeFile(path, kMaxConfigFileSize);
+  // A file that exists but cannot be read, or is far larger than any
+  // settings file, is as lost as a missing one.
   if (!bytes) {
     MsgBox("Could not load config file", MsgButtons::OK, MsgIcon::Information, kProgramTitle);
     return;
   }
-  std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  ReadConfig(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+void ReadConfig(std::string_view text) {
+  TextLines lines(text);
   // A line whose number does not fit its setting is skipped; the rest of
   // the file is still read.
-  for (std::string_view line : SplitLines(text)) RunStep([line] { ReadLine(line); });
+  while (std::optional<std::string_view> line = lines.Next()) RunStep([&line] { ReadLine(*line); });
 }
 
 void Save_Config() {

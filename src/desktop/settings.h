@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The globals themselves (RecentFiles, RecentProjects, LineWeight, LineColour,
 // SkyColour, IncrementalSave) are shared with the document and the drawing.
@@ -27,6 +28,15 @@ std::string ConfigFilePath();
 // shows "Could not load config file" and leaves the defaults. Install the
 // message sink before calling it: this runs before the main window exists.
 void Load_Config();
+
+// The largest settings file Load_Config reads. The file holds twelve short
+// lines (eight paths among them); a larger one is treated as unreadable: the
+// message above and the defaults.
+inline constexpr long long kMaxConfigFileSize = 64LL << 10;
+
+// The lines of a settings file held in memory, read over the settings as they
+// stand (Load_Config sets the defaults first).
+void ReadConfig(std::string_view text);
 
 // Rewrites the settings file (creating its folder when needed). A file that
 // cannot be written is left as it was; nothing is reported.

@@ -16,6 +16,7 @@
 #include "base/message_box.h"
 #include "base/numeric.h"
 #include "base/text.h"
+#include "base/text_lines.h"
 #include "model/app_globals.h"
 #include "model/main_window_hooks.h"
 #include "model/mod_3dz_io.h"
@@ -88,26 +89,6 @@ const std::array<ViewKey, 6> kViewKeys{{
     {"Back", &ProjectInfo::ViewImageBack, &ProjectInfo::ViewTextureBack, "Loading Back View"},
 }};
 
-// The file is written with CR LF; a lone CR or LF also ends a line, so that a
-// project saved by another editor still reads line by line. Text after the
-// last line end is a line of its own.
-std::vector<std::string> SplitLines(const std::vector<uint8_t>& bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const char c = static_cast<char>(bytes[i]);
-    if (c == '\r' || c == '\n') {
-      lines.push_back(std::move(line));
-      line.clear();
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      line.push_back(c);
-    }
-  }
-  if (!line.empty()) lines.push_back(std::move(line));
-  return lines;
-}
-
 // A dimension must be a number as a whole; anything else (an empty value,
 // "abc", "12cm") makes the project file malformed.
 double NumberOf(std::string_view text) {
@@ -176,7 +157,9 @@ void model::LoadProject(const std::string& fileName) {
     MsgBox(kMsgProjectMissing, MsgButtons::OK, MsgIcon::Information);
     return;
   }
-  const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(fileName);
+  // A file far larger than any project is refused before it is read, like
+  // any other file that is not a project.
+  const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(fileName, kMaxProjectFileSize);
   if (!bytes) {
     MsgBox(kMsgProjectError);
     return;
@@ -190,18 +173,15 @@ void model::LoadProject(const std::string& fileName) {
   RunStep([&] { help.SetBold(true); });
   Project.ProjectFile = fileName;
 
-  const std::vector<std::string> lines = SplitLines(*bytes);
+  TextLines lines(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   auto showProgress = [&](const char* text) { RunStep([&] { help.SetCaption(text); }); };
 
-  // One line of the file; the Notes line takes every line after it, so it
-  // moves the index to the end.
-  auto readLine = [&](size_t& i) {
-    const std::string& line = lines[i];
-    if (line.empty()) return;
+  // One line of the file; the Notes line takes every line after it.
+  auto readLine = [&](std::string_view line) {
     const size_t eq = line.find('=');
-    if (eq == std::string::npos) throw Failure("Line without a key");
-    const std::string key = line.substr(0, eq);
-    const std::string value = line.substr(eq + 1);
+    if (eq == std::string_view::npos) throw Failure("Line without a key");
+    const std::string_view key = line.substr(0, eq);
+    const std::string value(line.substr(eq + 1));
 
     if (EqualsNoCase(key, "Type")) {
       // The value's letter case counts: "3dz" is not a type.
@@ -251,13 +231,19 @@ void model::LoadProject(const std::string& fileName) {
     }
     if (EqualsNoCase(key, "Notes")) {
       Project.Notes = value;
-      for (++i; i < lines.size(); ++i) Project.Notes += "\r\n" + lines[i];
+      while (std::optional<std::string_view> more = lines.Next()) {
+        Project.Notes += "\r\n";
+        Project.Notes += *more;
+      }
     }
   };
 
+  // Pending events are delivered after every line that was read, so that the
+  // progress text shows; an empty line is skipped whole.
   const bool wellFormed = RunStep([&] {
-    for (size_t i = 0; i < lines.size(); ++i) {
-      readLine(i);
+    while (std::optional<std::string_view> line = lines.Next()) {
+      if (line->empty()) continue;
+      readLine(*line);
       RunStep([&] { window.DoEvents(); });
     }
   });

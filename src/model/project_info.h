@@ -31,4 +31,10 @@ struct ProjectInfo {
 
 extern ProjectInfo Project;
 
+// The largest .3vw file the reader takes. A project is a few kilobytes of
+// names, numbers and notes; a larger file is refused with "Error in Project
+// File" before it is read, so that no file can make the reader hold more than
+// a few megabytes.
+inline constexpr long long kMaxProjectFileSize = 1LL << 20;
+
 }  // namespace wv

@@ -51,6 +51,12 @@ long long FewestBytesForLine(long long length) {
   return 2 * (length / kCountMask) + std::min<long long>(rest, 2);
 }
 
+// Most bytes that size encoded bytes can decode to: every pair a run of 63,
+// and an odd last byte a literal (a run byte there has no value to repeat).
+long long MostBytesFrom(size_t size) {
+  return kCountMask * static_cast<long long>(size / 2) + static_cast<long long>(size % 2);
+}
+
 }  // namespace
 
 PcxHeaderFields ReadPcxHeader(std::span<const uint8_t> file) {
@@ -97,10 +103,21 @@ std::optional<QImage> Load_PCX_24Bit(std::span<const uint8_t> file) {
   const long long size = line * g->H;
   if (size > kPcxMaxBytes || !PictureFits(*g, 4)) return std::nullopt;
 
+  // The picture reads the decoded stream up to the blue byte of its last
+  // pixel. A header that claims more than the data could ever decode to is
+  // refused before anything is allocated, as a 256-colour one is: a file of a
+  // hundred bytes must not cost a buffer and a picture of hundreds of
+  // megabytes.
+  std::span<const uint8_t> data = ImageData(file);
+  const long long pictureEnd = line * (g->H - 1) + 2LL * g->BPL + g->W;
+  const long long most = MostBytesFrom(data.size());
+  if (most < pictureEnd) return std::nullopt;
+
   // Runs may cross plane and line boundaries, so the whole image data is one
   // stream into one buffer; what the stream leaves unwritten stays black.
-  std::vector<uint8_t> buffer(static_cast<size_t>(size), 0);
-  std::span<const uint8_t> data = ImageData(file);
+  // Output past the end of the full scan lines fails; the buffer itself stops
+  // where the data can reach, which is never short of what the picture reads.
+  std::vector<uint8_t> buffer(static_cast<size_t>(std::min(size, most)), 0);
   size_t out = 0;
   for (size_t pos = 0; pos < data.size();) {
     uint8_t b = data[pos++];

@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "base/failure.h"
+#include "tests/support/child_process.h"
+#include "tests/support/small_disk.h"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +36,23 @@ class FilesTest : public ::testing::Test {
   }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
+  std::string Text(const std::string& name) const {
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(Path(name));
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("(unreadable)");
+  }
+  std::set<std::string> Entries(const std::string& sub = "") const {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_ / sub)) names.insert(e.path().filename().string());
+    return names;
+  }
+  static bool Throws(const std::function<void()>& work) {
+    try {
+      work();
+    } catch (const Failure&) {
+      return true;
+    }
+    return false;
+  }
   fs::path dir_;
 };
 
@@ -68,17 +94,138 @@ TEST_F(FilesTest, ReplaceFileSwapsContentsWhole) {
 }
 
 TEST_F(FilesTest, FailedReplaceLeavesTheOldFile) {
-  if (geteuid() == 0) {
-    // Root writes into read-only folders; a missing folder fails for everyone.
-    EXPECT_THROW(ReplaceFile(Path("missing/f.bin"), std::string("abc")), Failure);
-    return;
-  }
+  EXPECT_THROW(ReplaceFile(Path("missing/f.bin"), std::string("abc")), Failure);
+  // A folder that may not be written, as a user who is not root (root
+  // writes into any folder).
   Write("f.bin", "old");
   chmod(dir_.c_str(), 0555);
-  EXPECT_THROW(ReplaceFile(Path("f.bin"), std::string("new")), Failure);
-  auto bytes = ReadWholeFile(Path("f.bin"));
-  ASSERT_TRUE(bytes);
-  EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "old");
+  EXPECT_EQ(test::RunUnprivileged([&]() -> std::string {
+              if (!Throws([&] { ReplaceFile(Path("f.bin"), std::string("new")); })) return "the save was not refused";
+              return "";
+            }),
+            "");
+  chmod(dir_.c_str(), 0755);
+  EXPECT_EQ(Text("f.bin"), "old");
+  EXPECT_EQ(Entries(), std::set<std::string>{"f.bin"});
+}
+
+// Names up to the 255 bytes that file systems allow, in one-byte and in
+// two-byte characters; the temporary name beside them stays short.
+TEST_F(FilesTest, EveryNameTheFileSystemTakesCanBeSaved) {
+  std::string twoByte;
+  while (twoByte.size() + 2 <= 254) twoByte += "\xC3\xA9";  // é
+  const std::string names[] = {std::string(1, 'a'), std::string(247, 'b'), std::string(248, 'c'),
+                               std::string(254, 'd') + "", std::string(251, 'e') + ".3DZ", twoByte + "x"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.size());
+    ASSERT_LE(name.size(), 255u);
+    ASSERT_NO_THROW(ReplaceFile(Path(name), std::string("first")));
+    ASSERT_NO_THROW(ReplaceFile(Path(name), std::string("second")));
+    EXPECT_EQ(Text(name), "second");
+    EXPECT_EQ(Entries(), std::set<std::string>{name});
+    fs::remove(Path(name));
+  }
+  // One byte more is a name the file system refuses: the save fails.
+  EXPECT_THROW(ReplaceFile(Path(std::string(256, 'f')), std::string("x")), Failure);
+  EXPECT_TRUE(Entries().empty());
+}
+
+// Saving over a link replaces the file it leads to and keeps the link, over
+// a relative or absolute link, a chain of links, or one that leads nowhere yet.
+TEST_F(FilesTest, SavingOverALinkReplacesTheFileItLeadsTo) {
+  fs::create_directories(dir_ / "real");
+  Write("real/a.3dz", "old a");
+  Write("real/b.3dz", "old b");
+  fs::create_symlink("real/a.3dz", dir_ / "rel.3dz");
+  fs::create_symlink(dir_ / "real/b.3dz", dir_ / "abs.3dz");
+  fs::create_symlink("rel.3dz", dir_ / "chain.3dz");
+  fs::create_symlink("real/new.3dz", dir_ / "dangling.3dz");
+  struct Case {
+    const char* link;
+    const char* file;
+  };
+  for (const Case& c : {Case{"rel.3dz", "real/a.3dz"}, Case{"abs.3dz", "real/b.3dz"}, Case{"chain.3dz", "real/a.3dz"},
+                        Case{"dangling.3dz", "real/new.3dz"}}) {
+    SCOPED_TRACE(c.link);
+    const fs::path before = fs::read_symlink(dir_ / c.link);
+    ASSERT_NO_THROW(ReplaceFile(Path(c.link), std::string("new via ") + c.link));
+    EXPECT_TRUE(fs::is_symlink(dir_ / c.link));
+    EXPECT_EQ(fs::read_symlink(dir_ / c.link), before);
+    EXPECT_EQ(Text(c.file), std::string("new via ") + c.link);
+  }
+  // No temporary file is left in either folder.
+  EXPECT_EQ(Entries(), (std::set<std::string>{"abs.3dz", "chain.3dz", "dangling.3dz", "real", "rel.3dz"}));
+  EXPECT_EQ(Entries("real"), (std::set<std::string>{"a.3dz", "b.3dz", "new.3dz"}));
+  // A loop of links leads to no file.
+  fs::create_symlink("loop2", dir_ / "loop1");
+  fs::create_symlink("loop1", dir_ / "loop2");
+  EXPECT_THROW(ReplaceFile(Path("loop1"), std::string("x")), Failure);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "loop1"));
+}
+
+// The rename would replace a read-only file, since only the folder's
+// protection counts for it: the file's own is honoured first.
+TEST_F(FilesTest, AReadOnlyFileIsRefusedAndKept) {
+  Write("ro.3dz", "kept");
+  chmod(Path("ro.3dz").c_str(), 0444);
+  EXPECT_THROW(ReplaceFile(Path("ro.3dz"), std::string("new")), Failure);
+  EXPECT_EQ(Text("ro.3dz"), "kept");
+  EXPECT_EQ(Entries(), std::set<std::string>{"ro.3dz"});
+  // The same for a user's own read-only file in a folder the user may write.
+  chmod(dir_.c_str(), 0777);
+  EXPECT_EQ(test::RunUnprivileged([&]() -> std::string {
+              std::ofstream(Path("own.3dz")) << "own";
+              if (chmod(Path("own.3dz").c_str(), 0444) != 0) return "no file of our own";
+              if (!Throws([&] { ReplaceFile(Path("own.3dz"), std::string("new")); })) return "the save was not refused";
+              return "";
+            }),
+            "");
+  EXPECT_EQ(Text("own.3dz"), "own");
+  // A file that may be written keeps its own protection.
+  Write("rw.3dz", "old");
+  chmod(Path("rw.3dz").c_str(), 0640);
+  ReplaceFile(Path("rw.3dz"), std::string("new"));
+  EXPECT_EQ(Text("rw.3dz"), "new");
+  EXPECT_EQ(fs::status(Path("rw.3dz")).permissions() & fs::perms::all, fs::perms(0640));
+  // A folder or another kind of file in the way is no file to replace.
+  fs::create_directories(dir_ / "folder.3dz");
+  EXPECT_THROW(ReplaceFile(Path("folder.3dz"), std::string("x")), Failure);
+  ASSERT_EQ(mkfifo(Path("fifo.3dz").c_str(), 0644), 0);
+  EXPECT_THROW(ReplaceFile(Path("fifo.3dz"), std::string("x")), Failure);
+  EXPECT_TRUE(fs::is_fifo(Path("fifo.3dz")));
+  EXPECT_EQ(Entries(), (std::set<std::string>{"fifo.3dz", "folder.3dz", "own.3dz", "ro.3dz", "rw.3dz"}));
+}
+
+// A write past the file-size limit would raise the signal that ends the
+// program; the save fails instead, and the old file and the folder stay as
+// they were. The same for a disk that is full.
+TEST_F(FilesTest, AFileSizeLimitOrAFullDiskFailsTheSaveAndKeepsTheOldFile) {
+  const std::string big(200000, 'n');
+  Write("f.bin", "old");
+  EXPECT_EQ(test::RunInChild([&]() -> std::string {
+              if (!test::LimitFileSize(4096)) return "no file-size limit";
+              if (!Throws([&] { ReplaceFile(Path("f.bin"), big); })) return "the save past the limit succeeded";
+              // What fits under the limit is still saved.
+              ReplaceFile(Path("g.bin"), std::string("small"));
+              return "";
+            }),
+            "");
+  EXPECT_EQ(Text("f.bin"), "old");
+  EXPECT_EQ(Text("g.bin"), "small");
+  EXPECT_EQ(Entries(), (std::set<std::string>{"f.bin", "g.bin"}));
+
+  fs::create_directories(dir_ / "disk");
+  EXPECT_EQ(test::RunInChild([&]() -> std::string {
+              const bool mounted = test::MountSmallDisk((dir_ / "disk").string(), 64 * 1024);
+              std::printf("full disk from %s\n", mounted ? "a small memory file system" : "a file-size limit");
+              if (!mounted && !test::LimitFileSize(64 * 1024)) return "neither a small disk nor a file-size limit";
+              std::ofstream(Path("disk/f.bin")) << "old";
+              if (!Throws([&] { ReplaceFile(Path("disk/f.bin"), big); })) return "the save on a full disk succeeded";
+              if (Text("disk/f.bin") != "old") return "the old file changed";
+              if (Entries("disk") != std::set<std::string>{"f.bin"}) return "a temporary file was left";
+              return "";
+            }),
+            "");
 }
 
 TEST_F(FilesTest, ReadWholeFileTakesOnlyRegularFiles) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "temp_env.h"
+#include "tests/support/child_process.h"
 
 extern char** environ;
 
@@ -236,21 +237,24 @@ TEST_F(RegistryTest, FailureIsSilent) {
     EXPECT_NO_THROW(Register_File_Types("/opt/wirevane"));
   }
   EXPECT_EQ(ReadText(dir_ / "blocker"), "x");
-  // A read-only folder: the old entry stays as it was.
-  if (geteuid() != 0) {
-    Register_File_Types("/opt/first/wirevane");
-    chmod((dir_ / "data/applications").c_str(), 0555);
-    EXPECT_NO_THROW(Register_File_Types("/opt/second/wirevane"));
-    chmod((dir_ / "data/applications").c_str(), 0755);
-    EXPECT_EQ(ExecOf(ReadText(EntryPath()))[0], "/opt/first/wirevane");
-  }
+  // A read-only folder, for a user who is not root (root writes into any
+  // folder): the old entry stays as it was.
+  Register_File_Types("/opt/first/wirevane");
+  chmod((dir_ / "data/applications").c_str(), 0555);
+  EXPECT_EQ(test::RunUnprivileged([&]() -> std::string {
+              Register_File_Types("/opt/second/wirevane");
+              return "";
+            }),
+            "");
+  chmod((dir_ / "data/applications").c_str(), 0755);
+  EXPECT_EQ(ExecOf(ReadText(EntryPath()))[0], "/opt/first/wirevane");
   // No usable path: nothing is written.
   EXPECT_NO_THROW(Register_File_Types("relative/wirevane"));
   EXPECT_NO_THROW(Register_File_Types(""));
 }
 
 TEST_F(RegistryTest, ValidatorAcceptsTheDesktopEntry) {
-  if (!Installed("desktop-file-validate")) GTEST_SKIP() << "desktop-file-validate not installed";
+  ASSERT_TRUE(Installed("desktop-file-validate")) << "scripts/install-deps.sh installs desktop-file-utils";
   for (const auto& folder : kOddFolders) {
     SCOPED_TRACE(folder);
     Register_File_Types("/opt/" + folder + "/wirevane");
@@ -261,8 +265,8 @@ TEST_F(RegistryTest, ValidatorAcceptsTheDesktopEntry) {
 }
 
 TEST_F(RegistryTest, DatabasesAreUpdatedAndGlobsIgnoreLetterCase) {
-  if (!Installed("update-mime-database") || !Installed("update-desktop-database"))
-    GTEST_SKIP() << "MIME database tools not installed";
+  ASSERT_TRUE(Installed("update-mime-database")) << "scripts/install-deps.sh installs shared-mime-info";
+  ASSERT_TRUE(Installed("update-desktop-database")) << "scripts/install-deps.sh installs desktop-file-utils";
   Register_File_Types("/opt/wire vane/wirevane");
   EXPECT_TRUE(fs::exists(dir_ / "data/mime/application/x-wirevane-3dz.xml"));
   EXPECT_TRUE(fs::exists(dir_ / "data/mime/application/x-wirevane-3db.xml"));
@@ -273,7 +277,7 @@ TEST_F(RegistryTest, DatabasesAreUpdatedAndGlobsIgnoreLetterCase) {
   EXPECT_NE(cache.find("application/x-wirevane-3dz=wirevane.desktop;"), std::string::npos) << cache;
   EXPECT_NE(cache.find("application/x-wirevane-3db=wirevane.desktop;"), std::string::npos) << cache;
 
-  if (!Installed("gio")) return;
+  ASSERT_TRUE(Installed("gio")) << "scripts/install-deps.sh installs libglib2.0-bin";
   for (const char* name : {"P51F.3DZ", "p51f.3dz", "X.3Db"}) {
     std::ofstream(dir_ / name) << "not a model";
     std::string out = dir_ / "type.txt";
@@ -286,7 +290,8 @@ TEST_F(RegistryTest, DatabasesAreUpdatedAndGlobsIgnoreLetterCase) {
 // The launcher of the desktop reads the entry and starts the program with
 // the opened file as its one argument.
 TEST_F(RegistryTest, TheDesktopLauncherStartsTheProgramWithTheFile) {
-  if (!Installed("gio") || RunProgram({"gio", "help", "launch"}) != 0) GTEST_SKIP() << "gio launch not available";
+  ASSERT_TRUE(Installed("gio")) << "scripts/install-deps.sh installs libglib2.0-bin";
+  ASSERT_EQ(RunProgram({"gio", "help", "launch"}), 0) << "gio launch needs GLib 2.72 or later";
   std::string out = dir_ / "argv.bin";
   ScopedEnv env("WV_LAUNCH_OUT", out);
   const std::string model = dir_ / "my models/P51F 'x'.3dz";

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -12,6 +13,9 @@
 #include "base/files.h"
 #include "base/message_box.h"
 #include "temp_env.h"
+#include "tests/support/big_files.h"
+#include "tests/support/child_process.h"
+#include "tests/support/peak_memory.h"
 
 namespace wv {
 namespace {
@@ -301,15 +305,52 @@ TEST_F(SettingsTest, ALineBreakInARecentPathCannotSplitTheFile) {
   EXPECT_EQ(LineWeight, 1);
 }
 
+// Read as a user who is not root (root reads every file), whoever runs the tests.
 TEST_F(SettingsTest, AFileThatCannotBeReadCountsAsMissing) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   SetOddValues();
   Save_Config();
   chmod(ConfigPath().c_str(), 0);
-  Load_Config();
-  EXPECT_EQ(sink_.shown.size(), 1u);
-  ExpectDefaults();
+  EXPECT_EQ(test::RunUnprivileged([&]() -> std::string {
+              Load_Config();
+              if (sink_.shown.size() != 1 || sink_.shown[0].text != "Could not load config file")
+                return "not told of the unreadable file";
+              if (RecentFiles[0] != "NONE" || LineWeight != 1 || !IncrementalSave) return "not the defaults";
+              return "";
+            }),
+            "");
   chmod(ConfigPath().c_str(), 0644);
+  // The file itself is untouched and reads as written.
+  Load_Config();
+  EXPECT_TRUE(sink_.shown.empty());
+  EXPECT_EQ(LineWeight, 7);
+}
+
+// A settings file is a few hundred bytes; one far larger is no settings file
+// and is not read at all, however it is made.
+TEST_F(SettingsTest, AFileFarLargerThanAnySettingsFileCountsAsMissing) {
+  const std::string lines = "LineWeight 4\r\nIncrementalSave False\r\n";
+  for (const test::SizeCase& c : test::SizesAroundTheBound(kMaxConfigFileSize)) {
+    SCOPED_TRACE(c.name);
+    // The lines, then line ends up to the size.
+    WriteConfig("");
+    ASSERT_TRUE(test::WriteLineEnds(ConfigPath(), lines, c.size));
+    ASSERT_EQ(static_cast<long long>(std::filesystem::file_size(ConfigPath())), c.size);
+    sink_.shown.clear();
+    test::PeakMemory peak;
+    ASSERT_TRUE(peak.Start());
+    Load_Config();
+    const long long growth = peak.GrowthBytes();
+    EXPECT_LT(growth, 8 * test::kMiB) << growth / test::kMiB << " MiB";
+    if (c.read) {
+      EXPECT_TRUE(sink_.shown.empty());
+      EXPECT_EQ(LineWeight, 4);
+      EXPECT_FALSE(IncrementalSave);
+    } else {
+      ASSERT_EQ(sink_.shown.size(), 1u);
+      EXPECT_EQ(sink_.shown[0].text, "Could not load config file");
+      ExpectDefaults();
+    }
+  }
 }
 
 TEST_F(SettingsTest, AFolderInPlaceOfTheFileCountsAsMissing) {

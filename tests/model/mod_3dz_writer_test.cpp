@@ -7,6 +7,8 @@
 #include "base/failure.h"
 #include "model/mod_3dz_io.h"
 #include "mod_3dz_io_test_util.h"
+#include "tests/support/child_process.h"
+#include "tests/support/small_disk.h"
 
 namespace wv {
 namespace {
@@ -381,6 +383,54 @@ TEST_F(SaveTest, AtTheLimitsTheFileIsStillWritten) {
   EXPECT_TRUE(r.Loaded);
   EXPECT_EQ(r.Elements(0).FaceCount, 256);
   EXPECT_TRUE(messages_.texts.empty());
+}
+
+// A record whose file is about 32 KB: far more than the limits below allow.
+Model3DZ LargeModel() {
+  Model3DZ m = MakeModel({ExampleElement()});
+  m.Nodes.Redim(4000);
+  m.Header.NumNodes = 4000;
+  return m;
+}
+
+// The save runs in a child process under the limit. The old file keeps its
+// bytes, no temporary file stays in the folder, the user is told, and the
+// program lives on (a signal would have ended it with every open document).
+TEST_F(SaveTest, AFileSizeLimitOrAFullDiskShowsTheMessageAndKeepsTheOldFile) {
+  const Model3DZ old = MakeModel({ExampleElement()});
+  const std::vector<uint8_t> oldBytes = Encode_3DZ(old);
+  const Model3DZ large = LargeModel();
+  ASSERT_GT(Encode_3DZ(large).size(), 32000u);
+
+  // In the child: the old file, then the save of the large record over it.
+  auto saveOver = [&](const std::string& folder) -> std::string {
+    const std::string path = folder + "/P51F.3DZ";
+    Save_3DZ(old, path);
+    if (ReadBytes(path) != oldBytes) return "the old file could not be written";
+    messages_.texts.clear();
+    Save_3DZ(large, path);
+    if (messages_.texts != std::vector<std::string>{kMsgSaveFailed}) return "not told of the failed save";
+    if (ReadBytes(path) != oldBytes) return "the old file lost its bytes";
+    std::vector<std::string> entries;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) entries.push_back(e.path().filename().string());
+    if (entries != std::vector<std::string>{"P51F.3DZ"}) return "a temporary file was left";
+    return "";
+  };
+
+  EXPECT_EQ(test::RunInChild([&]() -> std::string {
+              if (!test::LimitFileSize(8192)) return "no file-size limit";
+              return saveOver(dir_.string());
+            }),
+            "");
+
+  std::filesystem::create_directories(dir_ / "disk");
+  EXPECT_EQ(test::RunInChild([&]() -> std::string {
+              const std::string disk = (dir_ / "disk").string();
+              if (!test::MountSmallDisk(disk, 16 * 1024) && !test::LimitFileSize(16 * 1024))
+                return "neither a small disk nor a file-size limit";
+              return saveOver(disk);
+            }),
+            "");
 }
 
 }  // namespace

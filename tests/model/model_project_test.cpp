@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <set>
 #include <string>
@@ -19,6 +20,8 @@
 #include "model/model.h"
 #include "model/model_services.h"
 #include "model/project_info.h"
+#include "tests/support/big_files.h"
+#include "tests/support/peak_memory.h"
 
 namespace fs = std::filesystem;
 
@@ -567,6 +570,59 @@ TEST_F(ProjectFiles, NotesTakeEveryLineToTheEndOfTheFile) {
   EXPECT_EQ(Project.Span, 1);
   EXPECT_EQ(Project.PartFileF, "");
   EXPECT_TRUE(messages_.shown.empty());
+}
+
+// A project is a few kilobytes. A file far beyond that is refused unread with
+// the reader's own message; one at the bound is read line by line, without a
+// copy of each line, in little memory.
+TEST_F(ProjectFiles, AFileFarLargerThanAnyProjectIsRefusedUnread) {
+  const std::string first = "Span=7\r\n";
+  const std::string last = "Length=3";
+  for (const test::SizeCase& c : test::SizesAroundTheBound(kMaxProjectFileSize)) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Path("big.3vw");
+    ASSERT_TRUE(test::WriteLineEnds(path, first, c.size, last));
+    ASSERT_EQ(static_cast<long long>(fs::file_size(path)), c.size);
+    Project = ProjectInfo{};
+    RecentProjects = {"NONE", "NONE", "NONE", "NONE", "NONE"};
+
+    test::PeakMemory peak;
+    ASSERT_TRUE(peak.Start());
+    LoadProject(path);
+    const long long growth = peak.GrowthBytes();
+    std::cout << c.name << ": peak growth " << growth / test::kMiB << " MiB\n";
+    EXPECT_LT(growth, 50 * test::kMiB) << growth / test::kMiB << " MiB";
+    if (c.read) {
+      EXPECT_TRUE(messages_.shown.empty());
+      EXPECT_EQ(Project.Span, 7);
+      EXPECT_EQ(Project.Length, 3);
+      EXPECT_EQ(RecentProjects[0], path);
+      // Events are delivered after the lines that were read, not after each
+      // of the empty ones.
+      EXPECT_EQ(window_.doEvents, 2);
+    } else {
+      EXPECT_EQ(messages_.Texts(), std::vector<std::string>{kProjectError});
+      EXPECT_EQ(Project, ProjectInfo{});
+      EXPECT_EQ(RecentProjects[0], "NONE");
+      EXPECT_TRUE(window_.calls.empty());
+    }
+  }
+}
+
+TEST_F(ProjectFiles, NotesUpToTheBoundAreReadInLittleMemory) {
+  const std::string path = Path("notes.3vw");
+  const std::string head = "Notes=a";
+  ASSERT_TRUE(test::WriteLineEnds(path, head, kMaxProjectFileSize));
+  test::PeakMemory peak;
+  ASSERT_TRUE(peak.Start());
+  LoadProject(path);
+  const long long growth = peak.GrowthBytes();
+  EXPECT_LT(growth, 50 * test::kMiB) << growth / test::kMiB << " MiB";
+  EXPECT_TRUE(messages_.shown.empty());
+  // Each lone LF ends a line, and the notes join their lines with CR LF.
+  const size_t lines = static_cast<size_t>(kMaxProjectFileSize) - head.size() - 1;
+  ASSERT_EQ(Project.Notes.size(), 1 + 2 * lines);
+  EXPECT_EQ(Project.Notes.substr(0, 5), "a\r\n\r\n");
 }
 
 TEST_F(ProjectFiles, KeysInAnyOrderAndCaseValuesKeptExactly) {

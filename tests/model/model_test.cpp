@@ -25,6 +25,7 @@
 #include "model/app_globals.h"
 #include "model/main_window_hooks.h"
 #include "model/mod_3dz_io.h"
+#include "tests/support/child_process.h"
 
 namespace fs = std::filesystem;
 
@@ -268,20 +269,27 @@ TEST_P(UnopenableFile, IsNamedInAMessageAndNotPushed) {
   const UnopenableCase& c = GetParam();
   const std::string path = Path(c.bare);
   if (c.make) c.make(path);
-  if (std::string(c.name) == "Unreadable" && geteuid() == 0) GTEST_SKIP() << "root reads every file";
   RecentFiles[0] = "before";
 
-  model& m = LoadFresh(path);
+  auto checks = [&] {
+    model& m = LoadFresh(path);
 
-  ASSERT_EQ(messages_.Texts(), (std::vector<std::string>{"Could not open " + path}));
-  EXPECT_EQ(messages_.shown[0].icon, MsgIcon::Exclamation);
-  EXPECT_EQ(messages_.shown[0].title, "Wirevane");
-  EXPECT_EQ(RecentFiles[0], "before");
-  EXPECT_EQ(window_.Count("Update_Recent_Menus"), 0);
-  EXPECT_FALSE(m.Check3DZ(0));
-  // The rest of the reset still runs.
-  EXPECT_EQ(window_.Count("mnu_v_persp_Click"), 1);
-  ExpectStateAfterReset(m);
+    ASSERT_EQ(messages_.Texts(), (std::vector<std::string>{"Could not open " + path}));
+    EXPECT_EQ(messages_.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(messages_.shown[0].title, "Wirevane");
+    EXPECT_EQ(RecentFiles[0], "before");
+    EXPECT_EQ(window_.Count("Update_Recent_Menus"), 0);
+    EXPECT_FALSE(m.Check3DZ(0));
+    // The rest of the reset still runs.
+    EXPECT_EQ(window_.Count("mnu_v_persp_Click"), 1);
+    ExpectStateAfterReset(m);
+  };
+  // Root reads every file: the unreadable one is tried as a user who is not.
+  if (std::string(c.name) == "Unreadable") {
+    EXPECT_EQ(test::RunChecksUnprivileged(checks), "");
+  } else {
+    checks();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -93,6 +93,9 @@ TEST(PcxEncoded, PaletteImagesComeBackWithTheirColours) {
 
 TEST(PcxEncoded, CutOffFilesNeverReadPastTheirEnd) {
   const std::vector<uint8_t> f24 = EncodePcx24(37, 9, Rgb(37, 9));
+  // The 24-bit picture reads 3 x 38 x 8 + 2 x 38 + 37 = 1025 bytes of the
+  // decoded stream; 17 pairs of bytes after the header could give 1071.
+  const size_t kFills24 = 128 + 2 * 17;
   const std::vector<uint8_t> f256 = EncodePcx256(37, 9, Indices(37, 9), Palette());
   for (const std::vector<uint8_t>* whole : {&f24, &f256}) {
     for (size_t length = 0; length < whole->size(); ++length) {
@@ -104,10 +107,14 @@ TEST(PcxEncoded, CutOffFilesNeverReadPastTheirEnd) {
       if (length < 4) {
         EXPECT_FALSE(p);
         EXPECT_EQ(messages.shown.size(), 1u);
-      } else if (whole == &f24 && length > 68) {
+      } else if (whole == &f24 && length >= kFills24) {
         // Whatever the stream leaves out stays black.
         ASSERT_TRUE(p) << length;
         EXPECT_EQ(p->size(), QSize(37, 9));
+      } else if (whole == &f24 && length > 68) {
+        // Too little data to reach the last pixel, whatever it holds.
+        EXPECT_FALSE(p) << length;
+        EXPECT_TRUE(messages.shown.empty()) << length;
       } else if (p) {
         EXPECT_EQ(p->size(), QSize(37, 9)) << length;
       }

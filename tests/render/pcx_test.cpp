@@ -7,6 +7,7 @@
 
 #include "base/files.h"
 #include "render_test_util.h"
+#include "tools/pcx_encode.h"
 
 namespace wv {
 namespace {
@@ -111,6 +112,65 @@ TEST(Pcx24Bit, OutputPastTheBufferFails) {
   }
   // A run that ends exactly at the end of the buffer, and a count-0 run after it, are fine.
   EXPECT_TRUE(Load_PCX_24Bit(File24(1, 1, 1, {0xC3, 1, 0xC0, 5})));
+}
+
+TEST(Pcx24Bit, HeaderClaimingMoreThanTheDataCanFillIsRefused) {
+  // Two encoded bytes decode to at most 63 bytes, an odd last byte to one
+  // more; the picture reads the stream up to the blue byte of its last pixel
+  // (3 x BPL x (H - 1) + 2 x BPL + W bytes).
+  struct Case {
+    const char* name;
+    int w, h, bpl;
+    std::vector<uint8_t> data;
+    bool decodes;
+  };
+  const Case cases[] = {
+      {"8192 x 8192 from one run", 8192, 8192, 8192, {0xFF, 0x00}, false},
+      {"4096 x 4096 from 32 runs", 4096, 4096, 4096, std::vector<uint8_t>(64, 0xFF), false},
+      {"63 bytes read, one run", 21, 1, 21, {0xFF, 5}, true},
+      {"66 bytes read, one run", 22, 1, 22, {0xFF, 5}, false},
+      {"66 bytes read, a run and a literal", 22, 1, 22, {0xFF, 5, 6}, false},
+      {"66 bytes read, two runs", 22, 1, 22, {0xFF, 5, 0xC3, 6}, true},
+      {"padding after the last pixel need not be there", 1, 1, 40, {0xFF, 1, 0xD2, 2}, true},
+      {"one literal for three bytes", 1, 1, 1, {7}, false},
+  };
+  for (const Case& c : cases) {
+    MessageRecorder messages;
+    std::optional<QImage> p = Load_PCX(File24(c.w, c.h, c.bpl, c.data), "claim.pcx");
+    EXPECT_EQ(p.has_value(), c.decodes) << c.name;
+    EXPECT_TRUE(messages.shown.empty()) << c.name;
+    if (p) {
+      EXPECT_EQ(p->size(), QSize(c.w, c.h)) << c.name;
+    }
+  }
+  // What the data reaches of a picture it can fill decodes as before.
+  std::optional<QImage> p = Load_PCX_24Bit(File24(22, 1, 22, {0xFF, 5, 0xC3, 6}));
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->pixel(0, 0), qRgb(5, 5, 5));
+  EXPECT_EQ(p->pixel(18, 0), qRgb(5, 5, 5));  // blue from stream byte 62
+  EXPECT_EQ(p->pixel(19, 0), qRgb(5, 5, 6));  // and 63, the first of the second run
+  EXPECT_EQ(p->pixel(21, 0), qRgb(5, 5, 6));
+}
+
+TEST(Pcx24Bit, UniformPictureOfTheLargestTextureSizeDecodes) {
+  // 8192 x 8192 in one colour, written plane line by plane line in runs of
+  // 63 as a paint program writes it: about 6 MB that fill the whole picture.
+  constexpr int kSide = 8192;
+  std::vector<uint8_t> f = PcxHeaderBytes(8, kSide, kSide, 3, kSide);
+  const uint8_t colour[3] = {0x12, 0xC8, 0x9A};
+  std::vector<uint8_t> plane(kSide);
+  std::vector<uint8_t> row;
+  for (int k = 0; k < 3; ++k) {
+    std::fill(plane.begin(), plane.end(), colour[k]);
+    AppendPcxRunLength(row, plane.data(), plane.size());
+  }
+  f.reserve(f.size() + row.size() * kSide);
+  for (int y = 0; y < kSide; ++y) Append(f, row);
+  std::optional<QImage> p = Load_PCX(f, "big.pcx");
+  ASSERT_TRUE(p);
+  ASSERT_EQ(p->size(), QSize(kSide, kSide));
+  for (QPoint at : {QPoint(0, 0), QPoint(kSide - 1, 0), QPoint(kSide / 2, kSide / 3), QPoint(kSide - 1, kSide - 1)})
+    EXPECT_EQ(p->pixel(at), qRgb(0x12, 0xC8, 0x9A)) << at.x() << "," << at.y();
 }
 
 TEST(Pcx256Colour, PixelsIndexThePaletteWithRedAndBlueInPlace) {
@@ -244,9 +304,12 @@ TEST(PcxHeader, FileShorterThanItsHeaderReadsAsZeroDepth) {
   MessageRecorder messages;
   EXPECT_FALSE(Load_PCX(f, "t.pcx"));
   EXPECT_TRUE(messages.shown.empty());
+  // Depth, planes and bytes per line all there, but no image data at all:
+  // nothing could fill the picture, so it is refused, quietly.
   f = PcxHeaderBytes(8, 2, 2, 3, 2);
   f.resize(68);
-  EXPECT_TRUE(Load_PCX(f, "t.pcx"));  // 2 x 2, no data: all black
+  EXPECT_FALSE(Load_PCX(f, "t.pcx"));
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST(PcxHeader, ReadsTheFieldsLittleEndianSigned) {

@@ -30,9 +30,11 @@ class MessageRecorder : public MessageSink {
   ~MessageRecorder() override { SetMessageSink(old_); }
   MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
     shown.push_back({text, buttons, icon, title});
-    return MsgAnswer::OK;
+    return buttons == MsgButtons::OK ? MsgAnswer::OK : answer;
   }
   std::vector<ShownMessage> shown;
+  // The answer to a question (a box with more than an OK button).
+  MsgAnswer answer = MsgAnswer::OK;
 
  private:
   MessageSink* old_ = nullptr;

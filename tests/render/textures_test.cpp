@@ -6,12 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
+
 #include "base/failure.h"
 #include "gl_test_host.h"
+#include "model/mod_3dz_io.h"
+#include "model/model.h"
 #include "model/model_services.h"
 #include "render/ogl_graphics.h"
 #include "render/picture_holders.h"
 #include "render_test_util.h"
+#include "tests/support/peak_memory.h"
+#include "tools/limit_set.h"
 #include "tools/pcx_encode.h"
 
 namespace wv {
@@ -231,6 +238,44 @@ TEST(PictureHolderSet, IdsAreCheckedAndTheFallbackServesUntilOneIsInstalled) {
   EXPECT_EQ(SetPictureHolders(&mine), nullptr);
   EXPECT_EQ(&Holders(), &mine);
   SetPictureHolders(installed);
+}
+
+// A texture of 130 bytes whose header claims 8192 x 8192 pixels, named by
+// all seven files of a set and loaded through the document's own load path:
+// the decoder refuses the claim before it allocates anything for it, so the
+// whole set costs next to nothing (it once took gigabytes).
+TEST_F(TextureTest, ASetNamingATinyTextureWithAHugeClaimLoadsInLittleMemory) {
+  std::vector<uint8_t> hostile = test::PcxHeaderBytes(8, 8192, 8192, 3, 8192);
+  test::Append(hostile, {0xFF, 0x00});
+  ASSERT_EQ(hostile.size(), 130u);
+  dir_.Write("HOSTILE.PCX", hostile);
+  GridPartShape shape;
+  shape.elements = 1;
+  shape.quads = 1;
+  shape.texture = "HOSTILE.PCX";
+  for (const char* ending : kSetEndings) Save_3DZ(GridPart(shape), dir_.PathOf(std::string("P51") + ending + ".3DZ"));
+
+  MessageRecorder messages;
+  messages.answer = MsgAnswer::Yes;
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  test::PeakMemory peak;
+  ASSERT_TRUE(peak.Start());
+  ReplaceTheModel();
+  TheModel().Load(dir_.PathOf("P51F.3DZ"));
+  const long long growth = peak.GrowthBytes();
+  std::filesystem::current_path(cwd);
+  std::cout << "peak growth for the seven-slot set: " << growth / test::kMiB << " MiB\n";
+
+  int refused = 0;
+  for (const test::ShownMessage& m : messages.shown) refused += m.text == kMsgTextureFailed;
+  EXPECT_EQ(refused, 7);
+  for (int slot = 0; slot < 7; ++slot) {
+    EXPECT_TRUE(TheModel().Check3DZ(static_cast<int16_t>(slot))) << slot;
+    EXPECT_EQ(TheModel().Slot3DZ(slot).TexID(0), 0) << slot;
+    EXPECT_TRUE(holders_.Holder(slot).isNull()) << slot;
+  }
+  EXPECT_LT(growth, 300 * test::kMiB) << growth / test::kMiB << " MiB";
+  ReplaceTheModel();
 }
 
 }  // namespace
