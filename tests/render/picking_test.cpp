@@ -271,9 +271,9 @@ class Picking : public testing::Test {
   StoredViewOptions options;
   std::vector<bool> frames;  // RenderType during each frame
   TestHooks hooks_;
+  QTemporaryDir dir_;
 
  private:
-  QTemporaryDir dir_;
   MainWindowHooks* previousHooks_ = nullptr;
   ViewOptions* previousOptions_ = nullptr;
 };
@@ -433,6 +433,34 @@ Model3DZ Stack(int n) {
   RecordBuilder b;
   for (int k = 0; k < n; ++k) b.Element({MakeFace(kTypeColouredPoly, b.Rect(-3, -3, 3, 3, k))});
   return b.Build();
+}
+
+TEST_F(Picking, OnlyTheSlotBeingEditedFillsTheSelectionBuffer) {
+  // A main file of 64 stacked squares, as many records as the buffer holds,
+  // and a connected file of 10 more over them, nearer: the pass draws the
+  // main file alone, whose nearest square wins; the connected file's faces
+  // name nothing and take no room.
+  RecordingSink sink;
+  MessageSink* previous = SetMessageSink(&sink);
+  const std::string folder = dir_.path().toStdString();
+  ASSERT_TRUE(Save_3DZ(Stack(64), folder + "/P51F.3DZ"));
+  RecordBuilder b;
+  for (int k = 0; k < 10; ++k) b.Element({MakeFace(kTypeColouredPoly, b.Rect(-3, -3, 3, 3, 100 + k))});
+  ASSERT_TRUE(Save_3DZ(b.Build(), folder + "/P51A.3DZ"));
+  ReplaceTheModel();
+  TheModel().Load(folder + "/P51F.3DZ");
+  SetMessageSink(previous);
+  ASSERT_TRUE(TheModel().Check3DZ(1));
+  Tab(kTabElements);
+  TopView(25);
+  hooks_.panel.upd_3_elem_.SetMax(254);
+  frames.clear();
+  SelectAt(0, 0);
+  EXPECT_EQ(TheModel().m_currelem, 6300);
+  // Editing the connected file, its nearest square is the one.
+  TheModel().m_curr3dz = 1;
+  SelectAt(0, 0);
+  EXPECT_EQ(TheModel().m_currelem, 900);
 }
 
 TEST_F(Picking, MoreThanSixtyFourRecordsCountAsNoHit) {
