@@ -561,6 +561,16 @@ TEST_F(ViewInputTest, AClickGivesTheViewTheKeyboard) {
   EXPECT_EQ(W().focusWidget(), W().pic_render);
   SendKey(Qt::Key_L, Qt::NoModifier, "l");
   EXPECT_EQ(CurrentView, kViewLeft);
+  // A key the window system gives the main window goes to the view too, now
+  // that it has the focus.
+  W().activateWindow();
+  WaitFor([&] { return W().isActiveWindow(); });
+  EXPECT_TRUE(W().isActiveWindow());
+  if (W().isActiveWindow()) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, "t");
+    QCoreApplication::sendEvent(W().windowHandle(), &key);
+    EXPECT_EQ(CurrentView, kViewTop);
+  }
 }
 
 // Run once more with QT_SCALE_FACTOR=2: the view then has two device pixels
