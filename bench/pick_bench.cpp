@@ -14,8 +14,6 @@
 // (LIBGL_ALWAYS_SOFTWARE=1).
 
 #include <GL/gl.h>
-#include <stdlib.h>
-
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,11 +21,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/startup.h"
-#include "desktop/settings.h"
 #include "model/app_globals.h"
 #include "model/model.h"
 #include "render/ogl_graphics.h"
@@ -37,6 +33,7 @@
 #include "toolkit/qt_message_sink.h"
 #include "tools/limit_set.h"
 #include "ui/frm_main.h"
+#include "program_bench_support.h"
 
 namespace {
 
@@ -46,15 +43,6 @@ constexpr int kViewWidth = 1024;
 constexpr int kViewHeight = 768;
 
 std::filesystem::path g_root;
-
-void WriteSettings() {
-  const std::filesystem::path path = wv::ConfigFilePath();
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  for (const char* key : {"Recent1", "Recent2", "Recent3", "Recent4", "Project1", "Project2", "Project3", "Project4"})
-    out << key << " NONE\r\n";
-  out << "LineWeight 1\r\nLineColour 255,255,255\r\nSkyColour 178,229,255\r\nIncrementalSave True\r\n";
-}
 
 void Settle() {
   for (int k = 0; k < 20; ++k) QApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -173,20 +161,15 @@ BENCHMARK(BM_MoveDragSevenSlots)->Unit(benchmark::kMillisecond)->MinTime(2.0)->U
 }  // namespace
 
 int main(int argc, char** argv) {
-  char pattern[] = "/tmp/wv_pick_bench_XXXXXX";
-  const char* root = mkdtemp(pattern);
-  if (!root) return 2;
-  g_root = root;
-  setenv("XDG_CONFIG_HOME", (g_root / "config").c_str(), 1);
-  setenv("XDG_DATA_HOME", (g_root / "data").c_str(), 1);
-  setenv("XDG_CACHE_HOME", (g_root / "cache").c_str(), 1);
+  g_root = wv::bench::MakeXdgRoot("/tmp/wv_pick_bench_XXXXXX");
+  if (g_root.empty()) return 2;
 
   int result = 0;
   {
     QApplication app(argc, argv);
     wv::ScriptedMessageSink sink;
     wv::ResetAppGlobals();
-    WriteSettings();
+    wv::bench::WriteSettings();
     const std::filesystem::path set = g_root / "set";
     if (!wv::StartUp("") || !wv::WriteLimitSet(set.string())) {
       std::fprintf(stderr, "no rendering context, or the set was not written\n");

@@ -17,35 +17,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xdotool_helpers.sh"
 
 need_xdotool
-if [ -z "${DISPLAY:-}" ]; then
-  echo "no X display: skipped"
-  exit 77
-fi
+need_display
 
 dir=$(mktemp -d)
 pid=""
 trap cleanup EXIT
 
-fail() {
-  echo "FAILED: $*"
-  echo "0 passed, 1 failed"
-  exit 1
-}
-
 "$make_sample" "$dir/model"
 cfg=$(write_settings "$dir/config")
-
-XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" "$exe" "$dir/model/P51DF.3DZ" \
-  >"$dir/wirevane.log" 2>&1 &
-pid=$!
-
-# "Load this model AND connected models?": Yes is the default button.
-box=$(window_titled "Wirevane") || true
-[ -n "$box" ] || fail "the set question did not appear"
-type_into "$box" Return
-
-main=$(window_titled "Wirevane - P51DF.3DZ") || true
-[ -n "$main" ] || fail "the main window did not show the loaded model"
+start_on_set "$exe" "$dir/model/P51DF.3DZ"
 
 type_into "$main" ctrl+t
 # One notch of the wheel over the window (the 3D view or the panel).

@@ -48,6 +48,15 @@ struct Camera {
 
 Camera CameraOf(const model& m) { return {m.m_zoom, m.m_xpos, m.m_ypos, m.m_xrot, m.m_yrot, m.m_bank}; }
 
+void ExpectChange(const Camera& before, const Camera& after, const Camera& change) {
+  EXPECT_FLOAT_EQ(after.zoom - before.zoom, change.zoom);
+  EXPECT_FLOAT_EQ(after.xpos - before.xpos, change.xpos);
+  EXPECT_FLOAT_EQ(after.ypos - before.ypos, change.ypos);
+  EXPECT_FLOAT_EQ(after.xrot - before.xrot, change.xrot);
+  EXPECT_FLOAT_EQ(after.yrot - before.yrot, change.yrot);
+  EXPECT_FLOAT_EQ(after.bank - before.bank, change.bank);
+}
+
 class ViewInputTest : public WindowTest {
  protected:
   void SetUp() override {
@@ -69,6 +78,13 @@ class ViewInputTest : public WindowTest {
     TheModel().Load(path.string());
     ASSERT_EQ(TheModel().M_Type, kModel3DZ);
     frames = 0;
+  }
+
+  // The two faces in the Top view, the Elements tab shown.
+  void TopViewOfTwoFaces() {
+    LoadTwoFaces();
+    Tab(kTabElements);
+    W().mnu_v_top_Click();
   }
 
   // The view's logical pixel of a model point in a fixed view of zoom 125
@@ -195,13 +211,7 @@ TEST_F(ViewInputTest, ArrowsStepThePerspectiveCameraAndNothingInAFixedView) {
     SCOPED_TRACE(testing::Message() << c.qtKey << " " << c.modifiers.toInt());
     const Camera before = CameraOf(TheModel());
     SendKey(c.qtKey, c.modifiers);
-    const Camera after = CameraOf(TheModel());
-    EXPECT_FLOAT_EQ(after.zoom - before.zoom, c.change.zoom);
-    EXPECT_FLOAT_EQ(after.xpos - before.xpos, c.change.xpos);
-    EXPECT_FLOAT_EQ(after.ypos - before.ypos, c.change.ypos);
-    EXPECT_FLOAT_EQ(after.xrot - before.xrot, c.change.xrot);
-    EXPECT_FLOAT_EQ(after.yrot - before.yrot, c.change.yrot);
-    EXPECT_FLOAT_EQ(after.bank - before.bank, c.change.bank);
+    ExpectChange(before, CameraOf(TheModel()), c.change);
   }
   // The key draws no frame of its own.
   EXPECT_EQ(frames, 0);
@@ -302,13 +312,7 @@ TEST_P(CameraDrag, MovesTheCameraAsTheToolAndButtonSay) {
   const Camera before = CameraOf(TheModel());
   frames = 0;
   Drag(c.button, 100, 100, 10, 6);
-  const Camera after = CameraOf(TheModel());
-  EXPECT_FLOAT_EQ(after.zoom - before.zoom, c.change.zoom);
-  EXPECT_FLOAT_EQ(after.xpos - before.xpos, c.change.xpos);
-  EXPECT_FLOAT_EQ(after.ypos - before.ypos, c.change.ypos);
-  EXPECT_FLOAT_EQ(after.xrot - before.xrot, c.change.xrot);
-  EXPECT_FLOAT_EQ(after.yrot - before.yrot, c.change.yrot);
-  EXPECT_FLOAT_EQ(after.bank - before.bank, c.change.bank);
+  ExpectChange(before, CameraOf(TheModel()), c.change);
   EXPECT_EQ(frames, c.frames);
   if (c.cursor) {
     EXPECT_EQ(W().pic_render->cursor().pixmap().toImage(), W().ImgLst_Toolbar->Pixmap(c.cursor).toImage());
@@ -500,9 +504,7 @@ TEST_F(ViewInputTest, AMoveThatWouldLeaveSixteenBitsMovesNothing) {
 // Picking through the view's window.
 
 TEST_F(ViewInputTest, AClickInThePickToolSelectsTheFaceUnderTheCursor) {
-  LoadTwoFaces();
-  Tab(kTabElements);
-  W().mnu_v_top_Click();
+  TopViewOfTwoFaces();
   ASSERT_EQ(MouseMode, kMousePick);
   Click(Logical(25, 0));
   EXPECT_EQ(TheModel().m_currelem, 100);
@@ -519,9 +521,7 @@ TEST_F(ViewInputTest, AClickInThePickToolSelectsTheFaceUnderTheCursor) {
 }
 
 TEST_F(ViewInputTest, InTheMoveToolCtrlAloneMakesTheReleaseAPick) {
-  LoadTwoFaces();
-  Tab(kTabElements);
-  W().mnu_v_top_Click();
+  TopViewOfTwoFaces();
   W().mnu_m_move_Click();
   Click(Logical(25, 0), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(TheModel().m_currelem, -1);
@@ -532,9 +532,7 @@ TEST_F(ViewInputTest, InTheMoveToolCtrlAloneMakesTheReleaseAPick) {
 }
 
 TEST_F(ViewInputTest, APressOnTheGizmosYHandleMakesYTheAxisInMenuAndToolbar) {
-  LoadTwoFaces();
-  Tab(kTabElements);
-  W().mnu_v_top_Click();
+  TopViewOfTwoFaces();
   W().mnu_m_move_Click();
   TheModel().m_currelem = 100;
   ASSERT_EQ(ModifyAxis, kAxisX);
@@ -580,9 +578,7 @@ TEST_F(ViewInputTest, ScaledScreenPicksTheFaceUnderTheCursor) {
   if (factor && std::string(factor) == "2") {
     EXPECT_DOUBLE_EQ(OGL.DevicePixelRatio(), 2.0);
   }
-  LoadTwoFaces();
-  Tab(kTabElements);
-  W().mnu_v_top_Click();
+  TopViewOfTwoFaces();
   // Just inside each side edge of the faces, and just outside it.
   struct Probe {
     double inside, outside;
@@ -598,9 +594,7 @@ TEST_F(ViewInputTest, ScaledScreenPicksTheFaceUnderTheCursor) {
 }
 
 TEST_F(ViewInputTest, ScaledScreenDragsMoveByTheDevicePixelsCovered) {
-  LoadTwoFaces();
-  Tab(kTabElements);
-  W().mnu_v_top_Click();
+  TopViewOfTwoFaces();
   W().mnu_m_a_y_Click();
   W().mnu_m_move_Click();
   TheModel().m_currelem = 0;

@@ -2,14 +2,29 @@
 # the end-to-end test and the peak-memory script (POSIX sh).
 #
 # A script that sources this sets `dir` (its temporary folder) and `pid` (the
-# editor's process, "" while none runs), installs `cleanup` on EXIT and
-# defines `fail MESSAGE`, which reports and exits.
+# editor's process, "" while none runs) and installs `cleanup` on EXIT. The
+# `fail MESSAGE` below reports and exits; a script may define its own after
+# sourcing this.
 # shellcheck disable=SC2154  # dir and pid are the sourcing script's
+
+fail() {
+  echo "FAILED: $*"
+  echo "0 passed, 1 failed"
+  exit 1
+}
 
 # Exits with 77 (skipped) when xdotool is not installed.
 need_xdotool() {
   if ! command -v xdotool >/dev/null 2>&1; then
     echo "xdotool is not installed: skipped"
+    exit 77
+  fi
+}
+
+# Exits with 77 (skipped) when there is no X display.
+need_display() {
+  if [ -z "${DISPLAY:-}" ]; then
+    echo "no X display: skipped"
     exit 77
   fi
 }
@@ -84,4 +99,18 @@ exit_through_menu() {
   wait "$pid" || status=$?
   pid=""
   [ "$status" -eq 0 ] || fail "the editor ended with status $status"
+}
+
+# Starts the editor $1 on the main file $2 of a part-file set, with its
+# settings and data in $dir and its output in $dir/wirevane.log; answers Yes
+# (the default) to "Load this model AND connected models?" and sets `main` to
+# the main window, once its caption names the file. Sets `pid`.
+start_on_set() {
+  XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" "$1" "$2" >"$dir/wirevane.log" 2>&1 &
+  pid=$!
+  box=$(window_titled "Wirevane") || true
+  [ -n "$box" ] || fail "the set question did not appear"
+  type_into "$box" Return
+  main=$(window_titled "Wirevane - $(basename "$2")") || true
+  [ -n "$main" ] || fail "the main window did not show the loaded model"
 }
