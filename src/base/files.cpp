@@ -120,6 +120,23 @@ std::string NameOf(std::string_view path) {
   return std::string(k == std::string_view::npos ? path : path.substr(k + 1));
 }
 
+bool IsAbsolutePath(std::string_view path) { return !path.empty() && (path[0] == '/' || path[0] == '\\'); }
+
+std::string AbsoluteFolderOf(std::string_view path) {
+  const std::string folder = Native(FolderOf(path));
+  std::error_code ec;
+  fs::path absolute = fs::absolute(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+  if (ec) absolute = fs::path(folder);
+  std::string text = absolute.lexically_normal().string();
+  if (text.empty() || text.back() != '/') text.push_back('/');
+  return text;
+}
+
+std::string PathFrom(std::string_view folder, std::string_view path) {
+  if (path.empty() || IsAbsolutePath(path)) return std::string(path);
+  return std::string(folder) + Native(path);
+}
+
 std::optional<std::string> FindFile(std::string_view path) {
   if (path.empty()) return std::nullopt;
   std::string exact = Native(path);

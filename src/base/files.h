@@ -22,6 +22,18 @@ std::optional<std::string> FindFile(std::string_view path);
 std::string FolderOf(std::string_view path);
 std::string NameOf(std::string_view path);
 
+// Whether the path starts at the root of the file system ("/" or "\").
+bool IsAbsolutePath(std::string_view path);
+
+// The folder of a file as an absolute path ending in "/": a relative path is
+// taken from the current folder as it is at the call.
+std::string AbsoluteFolderOf(std::string_view path);
+
+// A path named inside a file that lives in `folder` (absolute, ending in a
+// separator): a relative path is taken from that folder, with "\" turned into
+// "/"; an absolute path stands as it is.
+std::string PathFrom(std::string_view folder, std::string_view path);
+
 // The largest file ReadWholeFile takes unless told otherwise: far beyond any
 // model or image the program reads.
 inline constexpr long long kMaxReadSize = 256LL << 20;

@@ -124,6 +124,9 @@ class model {
   bool RemoveNodes(bool zero);
   // Appends a node at the origin and selects it in the node selector.
   bool AddNode();
+  // Repaints the texture window with the edited slot's texture and the
+  // selected face's mapping; nothing unless a .3dz model is loaded.
+  void DrawTextureLines();
   // The minimum (result 0), maximum (1) or extent (any other result) of the
   // nodes' Y, X or Z as drawn, over slots 0..6 (all) or the slot being
   // edited; the origin always counts. 0 without a .3dz model. A value past

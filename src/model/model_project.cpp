@@ -1,6 +1,8 @@
 // The .3vw project files: a line-based text file of "key=value" lines that
 // ties an aircraft's part files to its reference images, their placement, the
-// aircraft's dimensions and free notes.
+// aircraft's dimensions and free notes. Relative paths in it name files from
+// the project file's folder, so a project opens the same set whatever was
+// opened before it.
 
 #include <array>
 #include <cstdint>
@@ -97,6 +99,20 @@ double NumberOf(std::string_view text) {
   return *number;
 }
 
+bool SameFolder(const std::string& a, const std::string& b) {
+  return std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
+}
+
+// The name a part file is written under. The slots hold full paths; a part
+// that the project named relative to the project file's folder, and that
+// still lies in the folder that name led to, keeps the project's own folder
+// text, so that a project moved or copied with its files opens them still.
+std::string ProjectPartName(const std::string& slotName, const std::string& named, const std::string& projectFolder) {
+  if (named.empty() || named == kNone || IsAbsolutePath(named)) return slotName;
+  if (!SameFolder(FolderOf(PathFrom(projectFolder, named)), FolderOf(slotName))) return slotName;
+  return FolderOf(named) + NameOf(slotName);
+}
+
 void AppendLine(std::string& text, std::string_view line) {
   text += line;
   text += "\r\n";
@@ -122,9 +138,10 @@ void model::SaveProject() {
   }
   // The part names come from the slots, so that a part saved under a new
   // incremental name is the one the project names.
+  const std::string projectFolder = AbsoluteFolderOf(fileName);
   for (const PartKey& part : kPartKeys) {
     std::string name = m_3dz(part.slot).FileName;
-    if (name.empty()) name = kNone;
+    name = name.empty() ? std::string(kNone) : ProjectPartName(name, Project.*part.name, projectFolder);
     Project.*part.name = name;
     AppendLine(text, std::string(part.key) + "=" + name);
   }
@@ -165,6 +182,10 @@ void model::LoadProject(const std::string& fileName) {
     return;
   }
   ClearSlots();
+  // Relative part files and images lie beside the project file. Its folder is
+  // fixed here, before the first part file is read: reading one makes its
+  // folder the current one.
+  const std::string projectFolder = AbsoluteFolderOf(fileName);
 
   MainWindowHooks& window = MainWindow();
   LabelFace& help = window.Panel().lbl_help();
@@ -198,7 +219,7 @@ void model::LoadProject(const std::string& fileName) {
       Project.*part.name = value;
       if (value != kNone) {
         showProgress(part.progress);
-        m_3dz(part.slot) = Load_3DZ(value, part.slot);
+        m_3dz(part.slot) = Load_3DZ(PathFrom(projectFolder, value), part.slot);
         m_3dz(part.slot).Slot = part.slot;
       }
       return;
@@ -219,11 +240,12 @@ void model::LoadProject(const std::string& fileName) {
       Project.*view.texture = 0;
       if (value != kNone) {
         showProgress(view.progress);
-        const std::optional<std::string> found = FindFile(value);
+        const std::string path = PathFrom(projectFolder, value);
+        const std::optional<std::string> found = FindFile(path);
         bool loaded = false;
         RunStep([&] {
           ModelServices* services = GetModelServices();
-          loaded = services && services->LoadGLTexture(found ? *found : value, Project.*view.texture, kViewHolder);
+          loaded = services && services->LoadGLTexture(found ? *found : path, Project.*view.texture, kViewHolder);
         });
         if (!loaded) MsgBox(kMsgViewFailed);
       }

@@ -12,4 +12,8 @@ namespace wv {
 
 inline GLfloat SettingColourGL(int32_t byte) { return static_cast<GLfloat>(byte / 256.0); }
 
+// The sky colour as the options window applies it: divided by 255, so a
+// stored 255 is exactly 1.0 from then on.
+inline GLfloat AppliedColourGL(int32_t byte) { return static_cast<GLfloat>(byte / 255.0); }
+
 }  // namespace wv

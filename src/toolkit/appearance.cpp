@@ -92,6 +92,15 @@ void SetBold(QWidget* w, bool bold) {
   w->setFont(f);
 }
 
+void SetDesignFont(QWidget* w, double points) {
+  QFont f = w->font();
+  f.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "Nimbus Sans", "Helvetica",
+                 "DejaVu Sans Condensed"});
+  f.setStyleHint(QFont::SansSerif);
+  f.setPointSizeF(points);
+  w->setFont(f);
+}
+
 void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
 }

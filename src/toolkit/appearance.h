@@ -28,6 +28,13 @@ int32_t ForeColorOf(const QWidget* w);
 void SetFont(QWidget* w, double points, bool bold, const std::string& family = "");
 void SetBold(QWidget* w, bool bold);
 
+// The windows' captions were laid out for a narrow 8.25-point sans-serif face
+// that this system may not have: the first installed face of a list that
+// keeps them inside their boxes, at the given size, for the widget and its
+// children.
+inline constexpr double kDesignPoints = 8.25;
+void SetDesignFont(QWidget* w, double points = kDesignPoints);
+
 // Design position in twips (left, top, width, height), placed in pixels.
 void PlaceTwips(QWidget* w, int left, int top, int width, int height);
 

@@ -1,6 +1,7 @@
 #include "toolkit/scroll_bar.h"
 
 #include <QSignalBlocker>
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 #include "base/failure.h"
@@ -27,6 +28,20 @@ void ScrollBar::wheelEvent(QWheelEvent* e) {
     return;
   }
   QScrollBar::wheelEvent(e);
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* e) {
+  // Qt turns a scroll bar's controls round for its wheel, and on a horizontal
+  // bar the left and right arrows turn with them; here the right arrow moves
+  // the thumb to the right (to the left in a right-to-left layout).
+  const bool arrow = e->key() == Qt::Key_Left || e->key() == Qt::Key_Right;
+  if (orientation() == Qt::Horizontal && arrow && e->modifiers() == Qt::NoModifier) {
+    const bool towardsMax = (e->key() == Qt::Key_Right) != isRightToLeft();
+    triggerAction(towardsMax ? SliderSingleStepAdd : SliderSingleStepSub);
+    e->accept();
+    return;
+  }
+  QScrollBar::keyPressEvent(e);
 }
 
 void ScrollBar::SetValue(int32_t v) {

@@ -3,7 +3,7 @@
 // code, by the arrows, by the track, or when the thumb is released after a
 // drag (onScroll runs during the drag). A value outside [Min, Max] fails with
 // "Invalid property value" and changes nothing. The mouse wheel moves it only
-// while it has the keyboard focus.
+// while it has the keyboard focus; the arrow keys step it towards the arrow.
 
 #include <QScrollBar>
 #include <cstdint>
@@ -37,6 +37,7 @@ class ScrollBar : public QScrollBar, public ScrollBarFace {
 
  protected:
   void wheelEvent(QWheelEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 };
 
 }  // namespace wv

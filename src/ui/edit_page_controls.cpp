@@ -112,6 +112,10 @@ ScrollBar* NewVScrollBar(QWidget* page, const std::string& name, Twip at) {
   return Placed(new ScrollBar(page, Qt::Vertical), name, at);
 }
 
+ScrollBar* NewHScrollBar(QWidget* page, const std::string& name, Twip at) {
+  return Placed(new ScrollBar(page, Qt::Horizontal), name, at);
+}
+
 LineShape* NewLine(QWidget* page, int x1, int y1, int x2, int y2) {
   return new LineShape(page, Twips(x1), Twips(y1), Twips(x2), Twips(y2));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Makers of the edit pages' controls from their design places in twips. Each
-// control gets its name as its Qt object name. Used only by the page builders.
+// control gets its name as its Qt object name. Used by the page builders and
+// by the small windows (texture, options), which are laid out the same way.
 
 #include <cstdint>
 #include <initializer_list>
@@ -53,6 +54,7 @@ Button* NewButton(QWidget* page, const std::string& name, const std::string& cap
 // design's narrow two-line buttons show it. The caption stays the button's text.
 Button* NewWrappedButton(QWidget* page, const std::string& name, const std::string& caption, Twip at);
 ScrollBar* NewVScrollBar(QWidget* page, const std::string& name, Twip at);
+ScrollBar* NewHScrollBar(QWidget* page, const std::string& name, Twip at);
 
 // A thin grey line between two points in twips.
 LineShape* NewLine(QWidget* page, int x1, int y1, int x2, int y2);

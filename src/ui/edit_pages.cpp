@@ -31,19 +31,7 @@ constexpr PageDesign kPages[EditPages::kPageCount] = {
     {"F7 - 3-View Data", "3ViewData", {360, 0, 2655, 6255}},
 };
 
-// The panel's captions were laid out for a narrow 8.25-point sans-serif face;
-// the first of these faces that is installed keeps them inside their boxes.
-constexpr double kPanelPoints = 8.25;
 constexpr double kLargePoints = 9.75;
-
-void SetPanelFont(QWidget* panel) {
-  QFont f = panel->font();
-  f.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "Nimbus Sans", "Helvetica",
-                 "DejaVu Sans Condensed"});
-  f.setStyleHint(QFont::SansSerif);
-  f.setPointSizeF(kPanelPoints);
-  panel->setFont(f);
-}
 
 }  // namespace
 
@@ -71,7 +59,7 @@ void EditPages::BuildPanel(QWidget* parent) {
   // The strip and the panel button fill the panel's width exactly.
   Pic_Edit->SetBorder(false);
   PlaceTwips(Pic_Edit, 0, 360, 5775, 10815);
-  SetPanelFont(Pic_Edit);
+  SetDesignFont(Pic_Edit);
 
   Tab_Edit = new TabStrip(Pic_Edit);
   Tab_Edit->setObjectName("Tab_Edit");

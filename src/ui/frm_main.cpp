@@ -14,6 +14,8 @@
 #include "toolkit/appearance.h"
 #include "toolkit/units.h"
 #include "ui/frm_main_bridges.h"
+#include "ui/frm_options.h"
+#include "ui/frm_texture.h"
 #include "ui/toolbar_images.h"
 
 namespace wv {
@@ -105,6 +107,8 @@ frm_main_t::frm_main_t() : cmdiag(this) {
   bridges_->Install();
   BindCommandHandlers();
   BindViewInput();
+  AttachTextureWindow(*this);
+  AttachOptionsWindow(*this);
 }
 
 frm_main_t::~frm_main_t() {
@@ -284,6 +288,7 @@ void frm_main_t::Form_Resize() {
     if (minimiseTextureWindow) minimiseTextureWindow();
     return;
   }
+  if (restoreTextureWindow) restoreTextureWindow();
   const int bar = tlb_main->height();
   const int clientWidth = ClientWidth();
   const int clientHeight = ClientHeight();

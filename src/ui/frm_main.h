@@ -129,9 +129,12 @@ class frm_main_t : public Form, public EditPages {
   float lastX = -1;
   float lastY = -1;
 
-  // The texture window sets this when it exists: minimising the main window
-  // takes it out of the topmost band and minimises it too.
+  // Set by the texture window's code: minimising the main window takes the
+  // texture window out of the topmost band and hides it; restoring the main
+  // window shows it again (the layout runs restoreTextureWindow on every
+  // change of size or state that is not a minimising).
   std::function<void()> minimiseTextureWindow;
+  std::function<void()> restoreTextureWindow;
 
   // The load step: registers the file types, switches to the tab the strip
   // shows, chooses the Pick tool and starts a fresh document.

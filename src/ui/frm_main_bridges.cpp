@@ -5,8 +5,10 @@
 #include "desktop/settings.h"
 #include "model/main_window_hooks.h"
 #include "render/picture_holders.h"
+#include "render/texture_map.h"
 #include "render/view_options.h"
 #include "ui/frm_main.h"
+#include "ui/frm_texture.h"
 
 namespace wv {
 
@@ -49,6 +51,13 @@ class FrmMainBridges::WindowHooks : public MainWindowHooks {
   void SetCaption(const std::string& caption) override { w_.Form::SetCaption(caption); }
 
   void Update_Recent_Menus() override { wv::Update_Recent_Menus(); }
+
+  // The painter draws only into a texture window that exists; setting the
+  // texture creates the window hidden when it is closed.
+  void Draw_Texture_Map(const Model3DZ& record) override {
+    if (frm_texture_exists()) wv::Draw_Texture_Map(record, frm_texture().Box());
+  }
+  void Set_Texture(int slot) override { frm_texture().Set_Texture(static_cast<int16_t>(slot)); }
 
   // Input stays queued: a click or key handler could replace the document
   // whose load is still running below this call.

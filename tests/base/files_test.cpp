@@ -81,6 +81,33 @@ TEST_F(FilesTest, BackslashSeparatesFolders) {
   EXPECT_EQ(NameOf("c"), "c");
 }
 
+TEST(PathsFrom, RelativePathsAreTakenFromTheFolderAbsoluteOnesStand) {
+  struct Case {
+    const char* path;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"P51F.3DZ", "/proj/P51F.3DZ"}, Case{"parts/P51B.3DZ", "/proj/parts/P51B.3DZ"},
+                        Case{"parts\\P51B.3DZ", "/proj/parts/P51B.3DZ"}, Case{"..\\img\\top.pcx", "/proj/../img/top.pcx"},
+                        Case{"/abs/P51F.3DZ", "/abs/P51F.3DZ"}, Case{"\\abs\\P51F.3DZ", "\\abs\\P51F.3DZ"},
+                        Case{"", ""}}) {
+    EXPECT_EQ(PathFrom("/proj/", c.path), c.expected) << c.path;
+  }
+  EXPECT_TRUE(IsAbsolutePath("/a"));
+  EXPECT_TRUE(IsAbsolutePath("\\a"));
+  EXPECT_FALSE(IsAbsolutePath("a/b"));
+  EXPECT_FALSE(IsAbsolutePath(""));
+}
+
+TEST_F(FilesTest, AbsoluteFolderOfTakesARelativePathFromTheCurrentFolder) {
+  EXPECT_EQ(AbsoluteFolderOf(Path("x.3vw")), dir_.string() + "/");
+  EXPECT_EQ(AbsoluteFolderOf(dir_.string() + "/sub/../x.3vw"), dir_.string() + "/");
+  const fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  EXPECT_EQ(AbsoluteFolderOf("x.3vw"), dir_.string() + "/");
+  EXPECT_EQ(AbsoluteFolderOf("sub\\x.3vw"), dir_.string() + "/sub/");
+  fs::current_path(before);
+}
+
 TEST_F(FilesTest, ReplaceFileSwapsContentsWhole) {
   Write("f.bin", std::string(100, 'x'));
   ReplaceFile(Path("f.bin"), std::string("abc"));

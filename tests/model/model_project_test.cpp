@@ -736,6 +736,122 @@ TEST_F(ProjectFiles, RecentProjectsArePushedOnlyWhenEntryZeroDiffers) {
   EXPECT_EQ(RecentFiles[0], "NONE");
 }
 
+// A project beside its part files and images, named relative to its folder
+// (one name with "\\" as its separator), and decoys of the same names in
+// another folder, where the current folder would lead after a model from
+// there was opened.
+class RelativeProject : public ProjectFiles {
+ protected:
+  void SetUp() override {
+    ProjectFiles::SetUp();
+    for (const char* folder : {"proj/parts", "proj/images", "other/parts", "other/images"})
+      fs::create_directories(Path(folder));
+    WritePart("proj/P51F.3DZ", 10);
+    WritePart("proj/parts/P51B.3DZ", 12);
+    WriteText("proj/top.pcx", "");
+    WriteText("proj/images/left.pcx", "");
+    WritePart("other/P51F.3DZ", 90);
+    WritePart("other/parts/P51B.3DZ", 92);
+    WriteText("other/top.pcx", "");
+    WriteText("other/images/left.pcx", "");
+    WritePart("other/P47F.3DZ", 30);
+    project_ = WriteText("proj/p.3vw",
+                         "Type=3DZ\r\nF=P51F.3DZ\r\nB=parts\\P51B.3DZ\r\nTop=top.pcx\r\nLeft=images\\left.pcx\r\n");
+  }
+
+  // What one opening of the project loaded: the slots' radii and files, and
+  // every texture asked for.
+  struct Opened {
+    std::vector<int> radii;
+    std::vector<std::string> files;
+    std::vector<std::pair<std::string, int>> textures;
+    bool operator==(const Opened&) const = default;
+  };
+  Opened Open(const std::string& path) {
+    ReplaceTheModel();
+    Forget();
+    TheModel().LoadProject(path);
+    Opened o;
+    for (int slot = 0; slot <= 6; ++slot) {
+      o.radii.push_back(TheModel().Check3DZ(static_cast<int16_t>(slot)) ? TheModel().Slot3DZ(slot).Header.Radius : -1);
+      o.files.push_back(TheModel().Slot3DZ(slot).FileName);
+    }
+    for (const TextureRequest& t : services_.requests) o.textures.emplace_back(t.path, t.id);
+    fs::current_path(oldCwd_);
+    return o;
+  }
+
+  // A model from the other folder, leaving its folder the current one.
+  void OpenModelFromTheOtherFolder() {
+    messages_.answer = MsgAnswer::No;
+    ReplaceTheModel();
+    TheModel().Load(Path("other/P47F.3DZ"));
+    ASSERT_EQ(TheModel().Slot3DZ(0).Header.Radius, 30);
+    ASSERT_TRUE(SameFile(fs::current_path(), Path("other")));
+  }
+  static bool SameFile(const fs::path& a, const fs::path& b) { return fs::equivalent(a, b); }
+
+  std::string project_;
+};
+
+TEST_F(RelativeProject, OpensTheSameSetAndImagesWhateverWasOpenedBefore) {
+  const Opened first = Open(project_);
+  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(first.radii, (std::vector<int>{10, -1, 12, -1, -1, -1, -1}));
+  EXPECT_EQ(first.files[0], Path("proj/P51F.3DZ"));
+  EXPECT_EQ(first.files[2], Path("proj/parts/P51B.3DZ"));
+  // The parts' textures are looked for beside the parts, the views beside
+  // the project.
+  EXPECT_EQ(first.textures, (std::vector<std::pair<std::string, int>>{{Path("proj/"), 0},
+                                                                       {Path("proj/parts/"), 2},
+                                                                       {Path("proj/top.pcx"), 7},
+                                                                       {Path("proj/images/left.pcx"), 7}}));
+  // The project keeps its names as written.
+  EXPECT_EQ(Project.PartFileF, "P51F.3DZ");
+  EXPECT_EQ(Project.PartFileB, "parts\\P51B.3DZ");
+  EXPECT_EQ(Project.ViewImageLeft, "images\\left.pcx");
+
+  OpenModelFromTheOtherFolder();
+  EXPECT_EQ(Open(project_), first);
+
+  // Opened again from its recent entry while the other folder is current.
+  OpenModelFromTheOtherFolder();
+  EXPECT_EQ(Open(RecentProjects[0]), first);
+
+  // A project path given relative to the current folder is taken from it.
+  fs::current_path(Path("proj/parts"));
+  EXPECT_EQ(Open("../p.3vw"), first);
+}
+
+TEST_F(RelativeProject, SavingKeepsTheProjectsRelativeNames) {
+  Open(project_);
+  TheModel().SaveProject();
+  const std::string saved = ReadText(project_);
+  EXPECT_EQ(saved.substr(0, saved.find("\r\n\r\n")),
+            "Type=3DZ\r\nF=P51F.3DZ\r\nA=NONE\r\nB=parts\\P51B.3DZ\r\nC=NONE\r\nE=NONE\r\nG=NONE\r\nP=NONE");
+  EXPECT_NE(saved.find("\r\nTop=top.pcx\r\nLeft=images\\left.pcx\r\nFront=NONE\r\n"), std::string::npos) << saved;
+  EXPECT_EQ(Open(project_).radii, (std::vector<int>{10, -1, 12, -1, -1, -1, -1}));
+
+  // A part saved under its next incremental name keeps the project's folder
+  // text with the new name.
+  IncrementalSave = true;
+  ReplaceTheModel();
+  TheModel().LoadProject(project_);
+  TheModel().m_curr3dz = 2;
+  ASSERT_TRUE(TheModel().Save("ONE"));
+  TheModel().SaveProject();
+  EXPECT_NE(ReadText(project_).find("\r\nB=parts\\P51B_001.3DZ\r\n"), std::string::npos);
+  EXPECT_EQ(Open(project_).files[2], Path("proj/parts/P51B_001.3DZ"));
+
+  // A part from another folder is written with its full path.
+  OpenModelFromTheOtherFolder();
+  fs::current_path(oldCwd_);
+  TheModel().SaveProject();
+  const std::string other = ReadText(project_);
+  EXPECT_NE(other.find("\r\nF=" + Path("other/P47F.3DZ") + "\r\n"), std::string::npos) << other;
+  EXPECT_NE(other.find("\r\nB=NONE\r\n"), std::string::npos) << other;
+}
+
 TEST_F(ProjectFiles, LoadingAModelKeepsTheProjectForTheNextSave) {
   WritePart("P47F.3DZ", 30);
   WritePart("P51F.3DZ", 10);

@@ -251,6 +251,32 @@ TEST(ScrollBar, ValueByCodeRaisesChangeAndRangeIsEnforced) {
   EXPECT_EQ(changes, 3);
 }
 
+TEST(ScrollBar, ArrowKeysStepTowardsTheArrow) {
+  ScrollBar across(nullptr, Qt::Horizontal);
+  across.SetMin(1);
+  across.SetMax(10);
+  across.SetValue(5);
+  int changes = 0;
+  across.onChange = [&] { ++changes; };
+  across.show();
+  QTest::keyClick(&across, Qt::Key_Right);
+  EXPECT_EQ(across.Value(), 6);
+  QTest::keyClick(&across, Qt::Key_Left);
+  QTest::keyClick(&across, Qt::Key_Left);
+  EXPECT_EQ(across.Value(), 4);
+  EXPECT_EQ(changes, 3);
+
+  ScrollBar down(nullptr, Qt::Vertical);
+  down.SetMax(10);
+  down.SetValue(5);
+  down.show();
+  QTest::keyClick(&down, Qt::Key_Down);
+  EXPECT_EQ(down.Value(), 6);
+  QTest::keyClick(&down, Qt::Key_Up);
+  QTest::keyClick(&down, Qt::Key_Up);
+  EXPECT_EQ(down.Value(), 4);
+}
+
 TEST(Label, CaptionKeepsCrLfAndShowsLineBreaks) {
   Label l(nullptr, "Left Mouse: PICK");
   l.SetCaption("Left Mouse: MOVE POINT\r\nLeft Mouse + CTRL: PICK");

@@ -10,3 +10,9 @@ add_test(NAME wirevane_e2e_load_view_save_exit
           $<TARGET_FILE:wirevane> $<TARGET_FILE:make_sample> $<TARGET_FILE:e2e_read_3dz>)
 set_tests_properties(wirevane_e2e_load_view_save_exit PROPERTIES
   TIMEOUT 120 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
+
+add_test(NAME wirevane_e2e_options_save_in_place
+  COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/e2e_options_save_in_place.sh
+          $<TARGET_FILE:wirevane> $<TARGET_FILE:make_sample> $<TARGET_FILE:e2e_read_3dz>)
+set_tests_properties(wirevane_e2e_options_save_in_place PROPERTIES
+  TIMEOUT 120 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)

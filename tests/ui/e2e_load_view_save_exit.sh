@@ -16,12 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/ui/xdotool_helpers.sh
 . "$here/xdotool_helpers.sh"
 
-need_xdotool
-need_display
-
-dir=$(mktemp -d)
-pid=""
-trap cleanup EXIT
+begin_e2e
 
 "$make_sample" "$dir/model"
 cfg=$(write_settings "$dir/config")

@@ -280,7 +280,9 @@ TEST_F(MainWindowTest, LayoutFillsTheClientBelowTheToolbar) {
 
 TEST_F(MainWindowTest, MinimisingTakesTheTextureWindowAlongAndLaysNothingOut) {
   int minimised = 0;
+  int restored = 0;
   W().minimiseTextureWindow = [&] { ++minimised; };
+  W().restoreTextureWindow = [&] { ++restored; };
   const QRect panel = W().Pic_Edit->geometry();
   const QRect view = W().pic_render->geometry();
   const QRect tabs = W().Tab_Edit->geometry();
@@ -293,12 +295,15 @@ TEST_F(MainWindowTest, MinimisingTakesTheTextureWindowAlongAndLaysNothingOut) {
   EXPECT_EQ(W().pic_render->geometry(), view);
   EXPECT_EQ(W().Tab_Edit->geometry(), tabs);
   EXPECT_EQ(W().lbl_help->geometry(), help);
-  // Restoring the main window leaves the texture window minimised.
+  EXPECT_EQ(restored, 0);
+  // Restoring the main window lays it out and brings the texture window back.
   const int before = minimised;
   W().SetWindowState(FormState::Normal);
-  WaitFor([&] { return W().WindowState() == FormState::Normal; });
+  WaitFor([&] { return W().WindowState() == FormState::Normal && restored > 0; });
   EXPECT_EQ(minimised, before);
+  EXPECT_GE(restored, 1);
   W().minimiseTextureWindow = nullptr;
+  W().restoreTextureWindow = nullptr;
 }
 
 TEST_F(MainWindowTest, ClientSmallerThanTheToolbarKeepsTheHeights) {

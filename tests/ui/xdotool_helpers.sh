@@ -1,17 +1,11 @@
+# shellcheck shell=sh
 # Shell helpers for driving the editor's real window with xdotool, sourced by
 # the end-to-end test and the peak-memory script (POSIX sh).
 #
 # A script that sources this sets `dir` (its temporary folder) and `pid` (the
-# editor's process, "" while none runs) and installs `cleanup` on EXIT. The
-# `fail MESSAGE` below reports and exits; a script may define its own after
-# sourcing this.
+# editor's process, "" while none runs), installs `cleanup` on EXIT and
+# defines `fail MESSAGE`, which reports and exits.
 # shellcheck disable=SC2154  # dir and pid are the sourcing script's
-
-fail() {
-  echo "FAILED: $*"
-  echo "0 passed, 1 failed"
-  exit 1
-}
 
 # Exits with 77 (skipped) when xdotool is not installed.
 need_xdotool() {
@@ -21,12 +15,25 @@ need_xdotool() {
   fi
 }
 
-# Exits with 77 (skipped) when there is no X display.
-need_display() {
+# The start of an end-to-end script: exits with 77 (skipped) without xdotool
+# or an X display; otherwise makes the temporary folder `dir`, sets `pid` to
+# "", installs `cleanup` on EXIT and defines `fail`, which reports the failed
+# run and exits.
+begin_e2e() {
+  need_xdotool
   if [ -z "${DISPLAY:-}" ]; then
     echo "no X display: skipped"
     exit 77
   fi
+  dir=$(mktemp -d)
+  pid=""
+  trap cleanup EXIT
+  # shellcheck disable=SC2317  # called by the sourcing script
+  fail() {
+    echo "FAILED: $*"
+    echo "0 passed, 1 failed"
+    exit 1
+  }
 }
 
 # Ends an editor still running and removes the temporary folder.
@@ -70,22 +77,30 @@ write_settings() {
   echo "$1/wirevane/Wirevane.cfg"
 }
 
-# Model > Exit in the main window $1, the key $2 at the exit question ("Do
-# you wish to save ..."), then waits up to 30 s for the editor ($pid) to end
-# with status 0. On a busy machine the menu can open after the key meant for
-# it has gone, so the menu is tried a few times. A step that fails calls the
-# script's `fail`.
-exit_through_menu() {
-  question=""
+# Chooses a menu item of the window $1, the menu by its access key $2
+# (alt+m) and the item by its key $3, until a window whose whole title is $4
+# shows; prints that window's id, nothing when none came. On a busy machine
+# the menu can open after the key meant for it has gone, so the menu is tried
+# a few times.
+open_from_menu() {
+  shown=""
   for attempt in 1 2 3; do
     # A menu left open by the last try is closed first.
     [ "$attempt" -eq 1 ] || xdotool key Escape
-    type_into "$1" alt+m
+    type_into "$1" "$2"
     sleep 0.5
-    xdotool key x
-    question=$(window_titled "Wirevane" 10) || true
-    [ -z "$question" ] || break
+    xdotool key "$3"
+    shown=$(window_titled "$4" 10) || true
+    [ -z "$shown" ] || break
   done
+  echo "$shown"
+}
+
+# Model > Exit in the main window $1, the key $2 at the exit question ("Do
+# you wish to save ..."), then waits up to 30 s for the editor ($pid) to end
+# with status 0. A step that fails calls the script's `fail`.
+exit_through_menu() {
+  question=$(open_from_menu "$1" alt+m x "Wirevane")
   [ -n "$question" ] || fail "the exit question did not appear"
   type_into "$question" "$2"
 
