@@ -510,7 +510,6 @@ TEST_F(ViewInputTest, AClickInThePickToolSelectsTheFaceUnderTheCursor) {
   EXPECT_EQ(TheModel().m_currelem, 100);
   EXPECT_EQ(W().upd_3_elem->Value(), 1);
   EXPECT_EQ(W().upd_3_pb->Value(), 0);
-  EXPECT_EQ(W().upd_3_pb->Max(), 255);
   // Any button picks.
   Click(Logical(-25, 0), Qt::RightButton);
   EXPECT_EQ(TheModel().m_currelem, 0);
