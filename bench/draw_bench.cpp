@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_flags.h"
 #include "bench_support.h"
 #include "model/app_globals.h"
 #include "model/mod_3dz_io.h"
@@ -123,42 +124,42 @@ void BM_FullFrameSevenSlotsAtLimits(benchmark::State& state) {
   LoadSet(7, kElements);
   Frames(state, "SevenSlotsAtLimits");
 }
-BENCHMARK(BM_FullFrameSevenSlotsAtLimits)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_FullFrameSevenSlotsAtLimits)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FullFrameSevenSlotsOutlines(benchmark::State& state) {
   Options(true, false, false);
   LoadSet(7, kElements);
   Frames(state, "SevenSlotsOutlines");
 }
-BENCHMARK(BM_FullFrameSevenSlotsOutlines)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_FullFrameSevenSlotsOutlines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FullFrameSevenSlotsNodes(benchmark::State& state) {
   Options(false, true, false);
   LoadSet(7, kElements);
   Frames(state, "SevenSlotsNodes");
 }
-BENCHMARK(BM_FullFrameSevenSlotsNodes)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_FullFrameSevenSlotsNodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FullFrameSevenSlotsRenderingSequence(benchmark::State& state) {
   Options(false, false, true);
   LoadSet(7, kElements);
   Frames(state, "SevenSlotsRenderingSequence");
 }
-BENCHMARK(BM_FullFrameSevenSlotsRenderingSequence)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_FullFrameSevenSlotsRenderingSequence)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FullFrameSmallModel(benchmark::State& state) {
   Options(false, false, false);
   LoadSet(1, 12);
   Frames(state, "SmallModel");
 }
-BENCHMARK(BM_FullFrameSmallModel)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_FullFrameSmallModel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FullFrameEmptyScene(benchmark::State& state) {
   Options(false, false, false);
   wv::ReplaceTheModel();
   Frames(state, "EmptyScene");
 }
-BENCHMARK(BM_FullFrameEmptyScene)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_FullFrameEmptyScene)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -170,7 +171,8 @@ int main(int argc, char** argv) {
   g_folder = std::filesystem::temp_directory_path() / "wv_draw_bench";
   std::filesystem::create_directories(g_folder);
 
-  benchmark::Initialize(&argc, argv);
+  // Frame rates settle over a couple of seconds of frames.
+  wv::bench::InitializeWithDefaults(argc, argv, {"--benchmark_min_time=2"});
   wv::bench::AddViewContext();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

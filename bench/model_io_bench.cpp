@@ -94,6 +94,19 @@ void BM_Load_3DZ(benchmark::State& state) {
 }
 BENCHMARK(BM_Load_3DZ);
 
+// The decoding alone, on the bytes in memory: what Load_3DZ spends beyond it
+// is the file, the texture lookup and the folder.
+void BM_Decode_3DZ(benchmark::State& state) {
+  Files& f = TheFiles();
+  for (auto _ : state) {
+    Model3DZ r = Decode_3DZ(f.bytes);
+    if (!r.Loaded) state.SkipWithError("not decoded");
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
+}
+BENCHMARK(BM_Decode_3DZ);
+
 // The floor under any reader into these records: making (and dropping) a
 // copy of the record, with its three small lists per face.
 void BM_CopyRecord(benchmark::State& state) {

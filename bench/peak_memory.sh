@@ -11,10 +11,11 @@
 # Usage: bench/peak_memory.sh [BUILD_DIR [SECONDS]]
 #   BUILD_DIR  a configured and built tree (default: build beside this folder)
 #   SECONDS    how long the set is drawn before the reading (default 5)
-# Runs itself under xvfb-run when there is no X display. Settings and
+# Runs itself under an Xvfb of its own when there is no X display. Settings and
 # file-type registration go to a temporary XDG folder, removed at the end.
 # Exit status 0 within the budget, 1 over it or when a step failed, 77 when
-# xdotool or an X server cannot be had. Not part of the test suite.
+# xdotool or an X server cannot be had. The test suite runs it once, with one
+# second of drawing, so that it keeps working.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,11 +24,11 @@ seconds=${2:-5}
 budget_bytes=200000000
 
 if [ -z "${DISPLAY:-}" ]; then
-  if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "no X display and no xvfb-run: skipped"
+  if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "no X display and no Xvfb: skipped"
     exit 77
   fi
-  LIBGL_ALWAYS_SOFTWARE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$seconds"
+  LIBGL_ALWAYS_SOFTWARE=1 exec bash "$here/../scripts/with-xvfb.sh" "$0" "$build" "$seconds"
 fi
 # shellcheck source=tests/ui/xdotool_helpers.sh
 . "$here/../tests/ui/xdotool_helpers.sh"

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "base/files.h"
+#include "bench_flags.h"
 #include "bench_support.h"
 #include "model/model.h"
 #include "render/model_draw.h"
@@ -97,7 +98,7 @@ void BM_RenderFrameEmptyScene(benchmark::State& state) {
   wv::bench::TimeFrames(state, [] { wv::Render_Frame(); });
   wv::SetDrawHook(nullptr);
 }
-BENCHMARK(BM_RenderFrameEmptyScene)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_RenderFrameEmptyScene)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BareClearAndSwap(benchmark::State& state) {
   wv::bench::TimeFrames(state, [] {
@@ -105,7 +106,7 @@ void BM_BareClearAndSwap(benchmark::State& state) {
     wv::OGL.Context()->swapBuffers(wv::OGL.View());
   });
 }
-BENCHMARK(BM_BareClearAndSwap)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_BareClearAndSwap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void LoadTexture(benchmark::State& state, const std::string& path) {
   for (auto _ : state) {
@@ -145,7 +146,8 @@ int main(int argc, char** argv) {
   g_pcx24 = WriteTemp("wv_render_bench_24.pcx", Pcx24());
   g_pcx256 = WriteTemp("wv_render_bench_256.pcx", Pcx256());
 
-  benchmark::Initialize(&argc, argv);
+  // Frame rates settle over a couple of seconds of frames.
+  wv::bench::InitializeWithDefaults(argc, argv, {"--benchmark_min_time=2"});
   wv::bench::AddViewContext();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

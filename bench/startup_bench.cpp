@@ -33,6 +33,7 @@
 
 #include "desktop/settings.h"
 #include "app/startup.h"
+#include "bench_flags.h"
 #include "model/app_globals.h"
 #include "render/ogl_graphics.h"
 #include "render/render_frame.h"
@@ -135,7 +136,6 @@ BENCHMARK(BM_StartUpToFirstFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
     const Run cold = StartToFirstFrame(entered);
     const char* renderer = cold.ok ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
     const std::string rendererName = renderer ? renderer : "none";
+    const int swapInterval = wv::OGL.SwapInterval();
     Close();
     if (!cold.ok) {
       std::fprintf(stderr, "start-up failed: no rendering context, or the view was never exposed\n");
@@ -174,8 +175,12 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
     if (!coldOnly && cold.ok) {
-      benchmark::Initialize(&argc, argv);
+      // Seven fresh starts give a stable median.
+      wv::bench::InitializeWithDefaults(argc, argv, {"--benchmark_repetitions=7"});
+      // The program's own swap interval: on a real display the first frames
+      // wait for the refresh as they do for a user.
       benchmark::AddCustomContext("renderer", rendererName);
+      benchmark::AddCustomContext("swap interval", std::to_string(swapInterval));
       benchmark::AddCustomContext("cold_start_ms", std::to_string(cold.firstFrameMs));
       benchmark::AddCustomContext("budget_ms", std::to_string(kBudgetMs));
       benchmark::RunSpecifiedBenchmarks();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal
-# build, and one with AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer. Last, the fuzz targets run side by side for a
-# fixed time under the sanitizers.
+# build, which also builds the benchmarks and runs each of them once briefly,
+# and one with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
+# Last, the fuzz targets run side by side for a fixed time under the
+# sanitizers.
 # Tests that need a window or GL run under Xvfb with Mesa's software renderer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,16 +13,16 @@ export LIBGL_ALWAYS_SOFTWARE=1
 export QT_QPA_PLATFORM=xcb
 jobs=$(nproc)
 
-# All tests of a suite share one X server; a test that fails is run once more
-# before it counts, since a heavily loaded server can drop a client's
-# connection. A fault of our own fails both times.
+# All tests of a suite share one X server of their own, which never resets
+# (see with-xvfb.sh). No test is run twice: a test that fails fails the run.
 run_suite() {
   local dir=$1
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j"$jobs" --repeat until-pass:2
+  bash scripts/with-xvfb.sh ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }
 
 echo "== normal build"
-bash scripts/build.sh build
+# Given explicitly: the build folder may have been configured without them.
+bash scripts/build.sh build -DWV_BENCH=ON
 run_suite build
 
 echo "== sanitizer build"

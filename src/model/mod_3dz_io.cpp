@@ -1,9 +1,11 @@
 #include "model/mod_3dz_io.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <system_error>
 
 #include "base/face_id.h"
@@ -36,6 +38,63 @@ class LoadSteps {
  private:
   bool ok_ = true;
 };
+
+// The decoder's messages as the file-level reader shows them: through the
+// program's message boxes.
+class ShownMessages : public MessageSink {
+ public:
+  MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
+    return MsgBox(text, buttons, icon, title);
+  }
+};
+
+// The body of each face type after its Type byte. Every type without a row of
+// its own (0, 5, 6 and 7..254) stores counted corners of node, XMap and YMap,
+// then Att1 and Att2.
+constexpr std::array<FaceLayout, 256> MakeFaceLayouts() {
+  std::array<FaceLayout, 256> table{};
+  table.fill(FaceLayout{.countByte = true, .cornerBytes = 3, .attributesAfter = 2});
+  table[kTypeLine] = FaceLayout{.fixedCorners = 2, .cornerBytes = 1, .attributesAfter = 1};
+  table[kTypeHardpoint] = FaceLayout{.attributesFirst = 1, .fixedCorners = 1, .cornerBytes = 1};
+  table[kTypeColouredPoly] = FaceLayout{.countByte = true, .cornerBytes = 1, .attributesAfter = 1};
+  table[kTypeGouraudPoly] = FaceLayout{.countByte = true, .cornerBytes = 2};
+  table[kTypeNull] = FaceLayout{.endsElement = true};
+  return table;
+}
+
+constexpr std::array<FaceLayout, 256> kFaceLayouts = MakeFaceLayouts();
+
+template <uint8_t Type>
+struct LayoutOfType {
+  static constexpr FaceLayout value = kFaceLayouts[Type];
+};
+
+// VisitFaceLayout names each type whose layout differs from type 0's and
+// takes type 0's layout for every other one; this keeps it to the table.
+constexpr bool OnlyTheseDifferFromTypeZero() {
+  for (int type = 0; type < 256; ++type) {
+    bool own = type == kTypeLine || type == kTypeHardpoint || type == kTypeColouredPoly ||
+               type == kTypeGouraudPoly || type == kTypeNull;
+    if (!own && kFaceLayouts[type] != kFaceLayouts[0]) return false;
+  }
+  return true;
+}
+static_assert(OnlyTheseDifferFromTypeZero());
+
+// Calls visit with a LayoutOfType whose value is the type's layout, known at
+// compile time: the reader and the writer run this once per face, and code
+// specialised for each layout is as fast as a hand-written branch per type.
+template <class Visit>
+decltype(auto) VisitFaceLayout(uint8_t type, Visit&& visit) {
+  switch (type) {
+    case kTypeLine: return visit(LayoutOfType<kTypeLine>{});
+    case kTypeHardpoint: return visit(LayoutOfType<kTypeHardpoint>{});
+    case kTypeColouredPoly: return visit(LayoutOfType<kTypeColouredPoly>{});
+    case kTypeGouraudPoly: return visit(LayoutOfType<kTypeGouraudPoly>{});
+    case kTypeNull: return visit(LayoutOfType<kTypeNull>{});
+    default: return visit(LayoutOfType<0>{});
+  }
+}
 
 // ---- reading, one function per section in file order ----
 
@@ -150,16 +209,18 @@ int CountFaces(const ByteCursor& at) {
       in.Skip(1);
       type = in.Byte();
     }
-    long long body = 0;
-    switch (type) {
-      case kTypeLine: body = 3; break;
-      case kTypeHardpoint: body = 2; break;
-      case kTypeColouredPoly: body = 1 + in.Byte(); break;
-      case kTypeGouraudPoly: body = 2 * in.Byte(); break;
-      case kTypeNull: return count;
-      default: body = 3 * in.Byte() + 2; break;
-    }
-    in.Skip(body);
+    const bool ends = VisitFaceLayout(type, [&](auto layoutOfType) {
+      constexpr FaceLayout layout = decltype(layoutOfType)::value;
+      if constexpr (layout.endsElement) {
+        return true;
+      } else {
+        if constexpr (layout.attributesFirst > 0) in.Skip(layout.attributesFirst);
+        const long long corners = layout.countByte ? in.Byte() : layout.fixedCorners;
+        in.Skip(corners * layout.cornerBytes + layout.attributesAfter);
+        return false;
+      }
+    });
+    if (ends) return count;
     if (in.Byte() == 255 || count > kMaxFacesRead) return count;
     in.Skip(-1);
   }
@@ -170,7 +231,7 @@ int CountFaces(const ByteCursor& at) {
 // longer fit 16 bits also stops it (silently): such a file is beyond the
 // format, the record cannot be loaded, and reading on would let the header's
 // element count drive tens of millions of face reads.
-void ReadElements(ByteCursor& in, Model3DZ& rec, LoadSteps& steps) {
+void ReadElements(ByteCursor& in, Model3DZ& rec, LoadSteps& steps, MessageSink* messages) {
   for (int i = 0; i < rec.Header.NumElements && i <= rec.Elements.UBound(); ++i) {
     steps.Run([&] { in.Seek(rec.ElemOffset(i)); });
     Element3DZ& elem = rec.Elements(i);
@@ -201,7 +262,7 @@ void ReadElements(ByteCursor& in, Model3DZ& rec, LoadSteps& steps) {
       if (face.Next == 255) break;
       if (elem.FaceCount > kMaxFacesRead) {
         elem.Faces.Redim(j + 1);
-        MsgBox(kMsgFaceLimit + TextOf(i));
+        if (messages) messages->Show(kMsgFaceLimit + TextOf(i), MsgButtons::OK, MsgIcon::None, kProgramTitle);
         steps.Fail();
         return;
       }
@@ -295,12 +356,15 @@ void CheckReadsBack(const Face3DZ& face) {
 
 // ---- reader ----
 
+const FaceLayout& FaceLayoutOf(uint8_t type) { return kFaceLayouts[type]; }
+
 void Read_3DZ_Face(ByteCursor& cursor, Face3DZ& face) {
   // Reads through a local copy of the cursor: every byte field of the face
   // may alias anything, so a cursor behind the reference would be reloaded
   // and stored back at each byte. Nothing here fails part-way (the cursor
   // only moves forward and reads zeros past the end), so the position is
-  // handed back once at the end.
+  // handed back once at the end. The body is read by a copy the visitor
+  // owns, for the same reason.
   ByteCursor file = cursor;
   face.Type = file.Byte();
   if (face.Type >= 7 && face.Type <= 254) {
@@ -308,57 +372,24 @@ void Read_3DZ_Face(ByteCursor& cursor, Face3DZ& face) {
     face.Flag = file.Byte();
     face.Type = file.Byte();
   }
-  switch (face.Type) {
-    case kTypeLine:
-      face.NodeIdx.Redim(2);
-      face.NodeIdx(0) = file.Byte();
-      face.NodeIdx(1) = file.Byte();
-      face.NodeCount = 2;
-      face.Att1 = file.Byte();
-      face.Next = file.Byte();
-      break;
-    case kTypeHardpoint:
-      face.NodeIdx.Redim(1);
-      face.Att1 = file.Byte();
-      face.NodeIdx(0) = file.Byte();
-      face.NodeCount = 1;
-      face.Next = file.Byte();
-      break;
-    case kTypeColouredPoly: {
-      uint8_t n = file.Byte();
-      face.NodeCount = n;
-      face.NodeIdx.Redim(n);
-      ReadCorners<1>(file, n, face.NodeIdx.begin());
-      face.Att1 = file.Byte();
-      face.Next = file.Byte();
-      break;
-    }
-    case kTypeGouraudPoly: {
-      uint8_t n = file.Byte();
-      face.NodeCount = n;
-      face.NodeIdx.Redim(n);
-      face.XMap.Redim(n);
-      ReadCorners<2>(file, n, face.NodeIdx.begin(), face.XMap.begin());
-      face.Next = file.Byte();
-      break;
-    }
-    case kTypeNull:
+  cursor = VisitFaceLayout(face.Type, [&face, file](auto layoutOfType) mutable {
+    constexpr FaceLayout layout = decltype(layoutOfType)::value;
+    if constexpr (layout.endsElement) {
       face.Next = 255;
-      break;
-    default: {
-      uint8_t n = file.Byte();
+    } else {
+      if constexpr (layout.attributesFirst > 0) face.Att1 = file.Byte();
+      const uint8_t n = layout.countByte ? file.Byte() : layout.fixedCorners;
       face.NodeCount = n;
       face.NodeIdx.Redim(n);
-      face.XMap.Redim(n);
-      face.YMap.Redim(n);
-      ReadCorners<3>(file, n, face.NodeIdx.begin(), face.XMap.begin(), face.YMap.begin());
-      face.Att1 = file.Byte();
-      face.Att2 = file.Byte();
+      if constexpr (layout.cornerBytes > 1) face.XMap.Redim(n);
+      if constexpr (layout.cornerBytes > 2) face.YMap.Redim(n);
+      ReadCorners<layout.cornerBytes>(file, n, face.NodeIdx.begin(), face.XMap.begin(), face.YMap.begin());
+      if constexpr (layout.attributesAfter > 0) face.Att1 = file.Byte();
+      if constexpr (layout.attributesAfter > 1) face.Att2 = file.Byte();
       face.Next = file.Byte();
-      break;
     }
-  }
-  cursor = file;
+    return file;
+  });
 }
 
 std::string TexturePathFor(const std::string& fileName, const Header3DZ& header) {
@@ -375,30 +406,40 @@ std::string TexturePathFor(const std::string& fileName, const Header3DZ& header)
   return path;
 }
 
-Model3DZ Load_3DZ(const std::string& fileName, int16_t slot) {
+Model3DZ Decode_3DZ(std::span<const uint8_t> file, MessageSink* messages) {
   Model3DZ rec;
-  if (fileName.empty()) return rec;
+  LoadSteps steps;
+  ByteCursor in(file);
+  steps.Run([&] { ReadHeader(in, rec.Header); });
+  SizeLists(rec, steps);
+  ReadTables(in, rec, steps);
+  rec.SpecialPts(0) = Node3DZ{};
+  ReadElements(in, rec, steps, messages);
+  rec.Loaded = steps.ok();
+  return rec;
+}
+
+Model3DZ Load_3DZ(const std::string& fileName, int16_t slot) {
+  if (fileName.empty()) return Model3DZ{};
   std::optional<std::string> found = FindFile(fileName);
-  if (!found) return rec;
+  if (!found) return Model3DZ{};
+
+  ShownMessages shown;
+  Model3DZ rec;
+  if (std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(*found)) {
+    rec = Decode_3DZ(*bytes, &shown);
+  } else {
+    // Every read of a file that cannot be read fails, but sizing the lists
+    // from the header as it stands (all zero) is no read and still runs.
+    LoadSteps sizing;
+    SizeLists(rec, sizing);
+  }
+  const bool decoded = rec.Loaded;
   // The name as given when it names the file itself; the name on disk when
   // only a different letter case matched.
   rec.FileName = NameOf(*found) == NameOf(fileName) ? fileName : *found;
 
   LoadSteps steps;
-  if (std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(*found)) {
-    ByteCursor in(*bytes);
-    steps.Run([&] { ReadHeader(in, rec.Header); });
-    SizeLists(rec, steps);
-    ReadTables(in, rec, steps);
-    rec.SpecialPts(0) = Node3DZ{};
-    ReadElements(in, rec, steps);
-  } else {
-    // Every read of a file that cannot be read fails, but sizing the lists
-    // from the header as it stands (all zero) is no read and still runs.
-    steps.Fail();
-    SizeLists(rec, steps);
-  }
-
   ModelServices* services = GetModelServices();
   rec.PointUnit = services ? services->PointSizeGranularity() : 0.0f;
   std::string texturePath = TexturePathFor(fileName, rec.Header);
@@ -406,7 +447,7 @@ Model3DZ Load_3DZ(const std::string& fileName, int16_t slot) {
   bool textured = services && services->LoadGLTexture(texturePath, rec.TexID(0), slot);
   if (!textured) MsgBox(kMsgTextureFailed);
   rec.Slot = slot;
-  rec.Loaded = steps.ok();
+  rec.Loaded = decoded && steps.ok();
   Project.FileType = 1;
   return rec;
 }
@@ -434,45 +475,23 @@ int16_t Write_Face_Stream(ByteSink& file, const Element3DZ& element) {
     }
     file.Byte(face.Type);
     length = Add16(length, 1);
-    int n = face.NodeCount;
-    switch (face.Type) {
-      case kTypeLine:
-        file.Byte(face.NodeIdx(0));
-        file.Byte(face.NodeIdx(1));
-        file.Byte(face.Att1);
-        length = Add16(length, 3);
-        break;
-      case kTypeHardpoint:
-        file.Byte(face.Att1);
-        file.Byte(face.NodeIdx(0));
-        length = Add16(length, 2);
-        break;
-      case kTypeColouredPoly:
-        file.Byte(face.NodeCount);
-        for (int k = 0; k < n; ++k) file.Byte(face.NodeIdx(k));
-        file.Byte(face.Att1);
-        length = Add16(length, 2 + n);
-        break;
-      case kTypeGouraudPoly:
-        file.Byte(face.NodeCount);
-        for (int k = 0; k < n; ++k) {
-          file.Byte(face.NodeIdx(k));
-          file.Byte(face.XMap(k));
-        }
-        length = Add16(length, 1 + 2 * n);
-        break;
-      default:
-        file.Byte(face.NodeCount);
-        for (int k = 0; k < n; ++k) {
-          file.Byte(face.NodeIdx(k));
-          file.Byte(face.XMap(k));
-          file.Byte(face.YMap(k));
-        }
-        file.Byte(face.Att1);
-        file.Byte(face.Att2);
-        length = Add16(length, 3 + 3 * n);
-        break;
-    }
+    // Types without a count byte always write their fixed corners, whatever
+    // NodeCount holds.
+    const int body = VisitFaceLayout(face.Type, [&](auto layoutOfType) {
+      constexpr FaceLayout layout = decltype(layoutOfType)::value;
+      const int n = layout.countByte ? face.NodeCount : layout.fixedCorners;
+      if constexpr (layout.attributesFirst > 0) file.Byte(face.Att1);
+      if constexpr (layout.countByte) file.Byte(face.NodeCount);
+      for (int k = 0; k < n; ++k) {
+        file.Byte(face.NodeIdx(k));
+        if constexpr (layout.cornerBytes > 1) file.Byte(face.XMap(k));
+        if constexpr (layout.cornerBytes > 2) file.Byte(face.YMap(k));
+      }
+      if constexpr (layout.attributesAfter > 0) file.Byte(face.Att1);
+      if constexpr (layout.attributesAfter > 1) file.Byte(face.Att2);
+      return static_cast<int>(layout.BodyBytes(n));
+    });
+    length = Add16(length, body);
   }
   // The 00 after the end byte is overwritten by the next element's stream.
   file.Int16(255);

@@ -32,6 +32,7 @@ QSurfaceFormat ViewSurfaceFormat() {
   format.setDepthBufferSize(32);
   format.setStencilBufferSize(0);
   format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+  format.setSwapInterval(1);
   return format;
 }
 
@@ -98,7 +99,8 @@ bool OGL_Graphics::Initialise(QWidget* ghDC) {
   if (context_) CleanUp();
   if (container_) delete container_.data();
 
-  const QSurfaceFormat format = ViewSurfaceFormat();
+  QSurfaceFormat format = ViewSurfaceFormat();
+  if (swapInterval_) format.setSwapInterval(*swapInterval_);
   auto* view = new ViewWindow(ghDC);
   view->setSurfaceType(QSurface::OpenGLSurface);
   view->setFormat(format);
@@ -164,6 +166,8 @@ int OGL_Graphics::ColourBits() const {
   const QSurfaceFormat f = context_->format();
   return f.redBufferSize() + f.greenBufferSize() + f.blueBufferSize();
 }
+
+int OGL_Graphics::SwapInterval() const { return context_ ? context_->format().swapInterval() : -1; }
 
 int OGL_Graphics::DepthBits() const { return context_ ? context_->format().depthBufferSize() : 0; }
 

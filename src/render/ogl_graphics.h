@@ -6,6 +6,7 @@
 // picking and texture code does goes to that context.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,11 @@ namespace wv {
 
 // The surface the 3D view's window and context ask for: compatibility
 // profile, double-buffered RGBA with 24 colour bits, no alpha or stencil,
-// 32 depth bits. Test windows that stand in for the view use it too, so that
-// they draw as the program does.
+// 32 depth bits, and a swap that waits for the display's next refresh (swap
+// interval 1): the render loop draws frame after frame, and on a real display
+// the refresh paces it instead of letting it spin a core. A window system
+// without swap control (Xvfb) ignores the interval. Test windows that stand in
+// for the view use it too, so that they draw as the program does.
 QSurfaceFormat ViewSurfaceFormat();
 
 class OGL_Graphics {
@@ -53,6 +57,13 @@ class OGL_Graphics {
   // (texture upload, point-size unit) are installed. False when no context
   // could be made current.
   bool Initialise(QWidget* ghDC);
+
+  // The swap interval the contexts that Initialise makes from now on ask for
+  // in place of the view's own. The frame-rate benchmarks ask for 0, so that
+  // they time the drawing and never wait for a display's refresh.
+  void SetSwapInterval(int interval) { swapInterval_ = interval; }
+  // The interval the current context was made with; -1 when there is none.
+  int SwapInterval() const;
 
   // Viewport and projection for a 3D view of Width x Height device pixels
   // (a height of 0 counts as 1): perspective in view 6, otherwise the
@@ -100,6 +111,7 @@ class OGL_Graphics {
 
   int32_t hRC_ = 0;
   bool bRunning_ = false;
+  std::optional<int> swapInterval_;
   QPointer<QWindow> view_;
   QPointer<QWidget> container_;
   QPointer<QOpenGLContext> context_;

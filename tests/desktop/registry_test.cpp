@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -248,9 +249,32 @@ TEST_F(RegistryTest, FailureIsSilent) {
             "");
   chmod((dir_ / "data/applications").c_str(), 0755);
   EXPECT_EQ(ExecOf(ReadText(EntryPath()))[0], "/opt/first/wirevane");
-  // No usable path: nothing is written.
+}
+
+// Every file and folder under the root, each file with its contents.
+std::map<std::string, std::string> FilesUnder(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    files[fs::relative(e.path(), root).string()] = e.is_regular_file() ? ReadText(e.path()) : "(folder)";
+  return files;
+}
+
+TEST_F(RegistryTest, NoUsablePathWritesNothing) {
+  // Into an empty data folder: it is not even made.
+  {
+    ScopedEnv env("XDG_DATA_HOME", dir_ / "fresh");
+    EXPECT_NO_THROW(Register_File_Types("relative/wirevane"));
+    EXPECT_NO_THROW(Register_File_Types(""));
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "fresh"));
+  // Over an earlier registration: every file stays as it was.
+  Register_File_Types("/opt/kept/wirevane");
+  const std::map<std::string, std::string> before = FilesUnder(dir_.path());
+  ASSERT_TRUE(before.count("data/applications/wirevane.desktop"));
   EXPECT_NO_THROW(Register_File_Types("relative/wirevane"));
   EXPECT_NO_THROW(Register_File_Types(""));
+  EXPECT_EQ(FilesUnder(dir_.path()), before);
+  EXPECT_EQ(ExecOf(ReadText(EntryPath()))[0], "/opt/kept/wirevane");
 }
 
 TEST_F(RegistryTest, ValidatorAcceptsTheDesktopEntry) {

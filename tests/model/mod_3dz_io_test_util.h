@@ -21,10 +21,9 @@
 
 namespace wv::testing {
 
-class MessageRecorder : public MessageSink {
+// Records the boxes shown through it; a caller's own sink, not installed.
+class RecordingSink : public MessageSink {
  public:
-  MessageRecorder() { previous_ = SetMessageSink(this); }
-  ~MessageRecorder() override { SetMessageSink(previous_); }
   MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
     texts.push_back(text);
     last_buttons = buttons;
@@ -36,6 +35,13 @@ class MessageRecorder : public MessageSink {
   MsgButtons last_buttons = MsgButtons::YesNo;
   MsgIcon last_icon = MsgIcon::Question;
   std::string last_title;
+};
+
+// Records every message box of the program while it lives.
+class MessageRecorder : public RecordingSink {
+ public:
+  MessageRecorder() { previous_ = SetMessageSink(this); }
+  ~MessageRecorder() override { SetMessageSink(previous_); }
 
  private:
   MessageSink* previous_ = nullptr;

@@ -16,6 +16,7 @@ using testing::BuildPartFile;
 using testing::Bytes;
 using testing::MessageRecorder;
 using testing::PartFileLayout;
+using testing::RecordingSink;
 using testing::ServicesRecorder;
 using testing::TempFolderTest;
 
@@ -357,7 +358,13 @@ struct CountCase {
   std::optional<int> parts, nodes, elements;
   bool loaded;
   size_t parts_size, nodes_size, elements_size;
+  // A count that reads no records leaves the tables after it shifted, so the
+  // element offsets come from other bytes: with this layout element 0's
+  // stream then never ends.
+  std::vector<std::string> messages;
 };
+
+const std::string kNoEndInElement0 = "Error in 3DZ file.  Around element number: 0";
 
 class HeaderCountTest : public LoadTest, public ::testing::WithParamInterface<CountCase> {};
 
@@ -372,18 +379,18 @@ TEST_P(HeaderCountTest, CountsAreClaims) {
   EXPECT_EQ(r.Parts.size(), c.parts_size);
   EXPECT_EQ(r.Nodes.size(), c.nodes_size);
   EXPECT_EQ(r.Elements.size(), c.elements_size);
-  EXPECT_LE(messages_.texts.size(), 1u);
+  EXPECT_EQ(messages_.texts, c.messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Header, HeaderCountTest,
-    ::testing::Values(CountCase{"NegativeNodes", 3, -5, 3, false, 3, 0, 4},
-                      CountCase{"NegativeElements", 3, 9, -2, false, 3, 10, 0},
-                      CountCase{"NegativeParts", -1, 9, 3, false, 0, 10, 4},
+    ::testing::Values(CountCase{"NegativeNodes", 3, -5, 3, false, 3, 0, 4, {kNoEndInElement0}},
+                      CountCase{"NegativeElements", 3, 9, -2, false, 3, 10, 0, {}},
+                      CountCase{"NegativeParts", -1, 9, 3, false, 0, 10, 4, {kNoEndInElement0}},
                       // no part records at all: the tables move, and what is read is garbage but bounded
-                      CountCase{"ZeroPartsIsAllowed", 0, 9, 0, true, 0, 10, 1},
-                      CountCase{"HugeNodes", 3, 32767, 0, true, 3, 32768, 1},
-                      CountCase{"MinimumCounts", -32768, -32768, -32768, false, 0, 0, 0}),
+                      CountCase{"ZeroPartsIsAllowed", 0, 9, 0, true, 0, 10, 1, {}},
+                      CountCase{"HugeNodes", 3, 32767, 0, true, 3, 32768, 1, {}},
+                      CountCase{"MinimumCounts", -32768, -32768, -32768, false, 0, 0, 0, {}}),
     [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LoadTest, ElementCountPastTheFaceIDsStopsTheRead) {
@@ -478,6 +485,79 @@ TEST_F(LoadTest, WithoutRenderServicesTheTextureFailsAndThePointUnitIsZero) {
   EXPECT_EQ(r.PointUnit, 0.0f);
   ASSERT_EQ(messages_.texts.size(), 1u);
   EXPECT_EQ(messages_.texts[0], "Cannot load texture. Must be a PCX file!");
+}
+
+// ---- decoding bytes in memory ----
+
+TEST_F(LoadTest, DecodeGivesTheFileRecordAndTouchesNothingElse) {
+  const std::vector<uint8_t> bytes = BuildPartFile(ExampleLayout());
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  Project.FileType = 0;
+  RecordingSink own;
+  const Model3DZ decoded = Decode_3DZ(bytes, &own);
+  EXPECT_TRUE(decoded.Loaded);
+  EXPECT_EQ(Project.FileType, 0);
+  EXPECT_EQ(std::filesystem::current_path(), cwd);
+  EXPECT_TRUE(services_.paths.empty());
+  EXPECT_TRUE(messages_.texts.empty());
+  EXPECT_TRUE(own.texts.empty());
+  // What the file-level reader adds is all the difference.
+  EXPECT_EQ(decoded.Slot, 0);
+  EXPECT_EQ(decoded.FileName, "");
+  EXPECT_EQ(decoded.PointUnit, 0.0f);
+  EXPECT_EQ(decoded.TexID(0), 0);
+  Model3DZ loaded = LoadLayout(ExampleLayout(), 3);
+  loaded.Slot = 0;
+  loaded.FileName.clear();
+  loaded.PointUnit = 0;
+  loaded.TexID(0) = 0;
+  EXPECT_EQ(decoded, loaded);
+}
+
+TEST_F(LoadTest, DecodeGivesItsMessageToTheCallersSinkOnly) {
+  PartFileLayout s = ExampleLayout();
+  s.streams[2] = L({3, 3, 1, 2});  // the file ends inside element 2
+  const std::vector<uint8_t> bytes = BuildPartFile(s);
+  RecordingSink own;
+  const Model3DZ r = Decode_3DZ(bytes, &own);
+  EXPECT_FALSE(r.Loaded);
+  EXPECT_EQ(r.Elements(2).FaceCount, 256);
+  EXPECT_EQ(own.texts, std::vector<std::string>{"Error in 3DZ file.  Around element number: 2"});
+  EXPECT_EQ(own.last_buttons, MsgButtons::OK);
+  EXPECT_EQ(own.last_icon, MsgIcon::None);
+  EXPECT_EQ(own.last_title, "Wirevane");
+  EXPECT_TRUE(messages_.texts.empty());
+  // Without a sink the message goes nowhere; the record is the same.
+  EXPECT_EQ(Decode_3DZ(bytes), r);
+  EXPECT_TRUE(messages_.texts.empty());
+}
+
+TEST(DecodeTest, NoBytesReadAsAnAllZeroHeader) {
+  const Model3DZ r = Decode_3DZ({});
+  EXPECT_TRUE(r.Loaded);
+  EXPECT_EQ(r.Header, Header3DZ{});
+  EXPECT_EQ(r.Parts.size(), 0u);
+  EXPECT_EQ(r.Elements.size(), 1u);
+  EXPECT_EQ(r.Nodes.size(), 1u);
+}
+
+// ---- face layouts ----
+
+TEST(FaceLayoutTest, BodySizesOfEveryType) {
+  for (int type = 0; type < 256; ++type) {
+    SCOPED_TRACE(type);
+    const FaceLayout& layout = FaceLayoutOf(static_cast<uint8_t>(type));
+    const long long corners = layout.countByte ? 4 : layout.fixedCorners;
+    long long expected = 3 + 3 * corners;  // count, corners of node, XMap and YMap, Att1, Att2
+    if (type == 1) expected = 3;           // node, node, Att1
+    if (type == 2) expected = 2;           // Att1, node
+    if (type == 3) expected = 2 + corners;
+    if (type == 4) expected = 1 + 2 * corners;
+    if (type == 255) expected = 0;
+    EXPECT_EQ(layout.BodyBytes(corners), expected);
+    EXPECT_EQ(layout.endsElement, type == 255);
+    EXPECT_EQ(layout.countByte, type != 1 && type != 2 && type != 255);
+  }
 }
 
 // ---- texture paths ----

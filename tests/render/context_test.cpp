@@ -105,6 +105,24 @@ TEST_F(ContextTest, InitialiseGivesACurrentDoubleBufferedRgbContext) {
   EXPECT_GT(OGL.DevicePixelRatio(), 0.0);
 }
 
+// The render loop never sleeps: on a real display the swap waits for the
+// refresh. Xvfb has no swap control, so only what was asked is seen here.
+TEST_F(ContextTest, SwapWaitsForTheDisplayUnlessAnotherIntervalIsAsked) {
+  EXPECT_EQ(ViewSurfaceFormat().swapInterval(), 1);
+  EXPECT_EQ(OGL.SwapInterval(), 1);
+  EXPECT_EQ(OGL.View()->format().swapInterval(), 1);
+  OGL.SetSwapInterval(0);
+  ASSERT_TRUE(test::StartContext());
+  EXPECT_EQ(OGL.SwapInterval(), 0);
+  EXPECT_EQ(OGL.View()->format().swapInterval(), 0);
+  OGL.SetSwapInterval(1);
+  ASSERT_TRUE(test::StartContext());
+  EXPECT_EQ(OGL.SwapInterval(), 1);
+  OGL.CleanUp();
+  EXPECT_EQ(OGL.SwapInterval(), -1);
+  ASSERT_TRUE(test::StartContext());
+}
+
 TEST_F(ContextTest, ContextStaysCurrentWhileTheWindowRunsEvents) {
   test::Host()->resize(400, 300);
   for (int k = 0; k < 5; ++k) QApplication::processEvents(QEventLoop::AllEvents, 10);

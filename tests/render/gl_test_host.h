@@ -5,6 +5,8 @@
 #include <memory>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -27,9 +29,14 @@ inline bool StartContext(int width = 320, int height = 240) {
   host->resize(width, height);
   bool ok = OGL.Initialise(host.get());
   host->show();
-  // Let the window system map the view so that frames can be presented.
-  for (int k = 0; k < 50 && OGL.View() && !OGL.View()->isExposed(); ++k) {
+  // Let the window system map the view so that frames can be presented, for
+  // up to ten seconds by the clock: event processing returns as soon as
+  // nothing is pending, so the wait sleeps a little between rounds.
+  QElapsedTimer clock;
+  clock.start();
+  while (OGL.View() && !OGL.View()->isExposed() && !clock.hasExpired(10000)) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
   }
   QApplication::processEvents();
   return ok;

@@ -47,7 +47,8 @@ class MainWindowTest : public WindowTest {
 
   void ResizeClient(int w, int h) {
     W().SetClientSize(w, h);
-    WaitFor([&] { return W().ClientWidth() == w && W().ClientHeight() == h; });
+    ASSERT_TRUE(WaitFor([&] { return W().ClientWidth() == w && W().ClientHeight() == h; }))
+        << "client size " << W().ClientWidth() << " x " << W().ClientHeight() << ", asked " << w << " x " << h;
   }
 };
 
@@ -288,7 +289,7 @@ TEST_F(MainWindowTest, MinimisingTakesTheTextureWindowAlongAndLaysNothingOut) {
   const QRect tabs = W().Tab_Edit->geometry();
   const QRect help = W().lbl_help->geometry();
   W().SetWindowState(FormState::Minimized);
-  WaitFor([&] { return minimised > 0; });
+  ASSERT_TRUE(WaitFor([&] { return minimised > 0; })) << "the texture window was never minimised";
   EXPECT_EQ(W().WindowState(), FormState::Minimized);
   EXPECT_GE(minimised, 1);
   EXPECT_EQ(W().Pic_Edit->geometry(), panel);
@@ -299,7 +300,8 @@ TEST_F(MainWindowTest, MinimisingTakesTheTextureWindowAlongAndLaysNothingOut) {
   // Restoring the main window lays it out and brings the texture window back.
   const int before = minimised;
   W().SetWindowState(FormState::Normal);
-  WaitFor([&] { return W().WindowState() == FormState::Normal && restored > 0; });
+  ASSERT_TRUE(WaitFor([&] { return W().WindowState() == FormState::Normal && restored > 0; }))
+      << "the window was never restored with its texture window";
   EXPECT_EQ(minimised, before);
   EXPECT_GE(restored, 1);
   W().minimiseTextureWindow = nullptr;

@@ -101,7 +101,7 @@ class OptionsWindowTest : public WindowTest {
     W().mnu_f_options->Click();
     EXPECT_TRUE(frm_options_exists());
     frm_options_t& o = frm_options();
-    WaitFor([&] { return o.isVisible(); });
+    EXPECT_TRUE(WaitFor([&] { return o.isVisible(); }));
     return o;
   }
 

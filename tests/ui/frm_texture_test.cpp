@@ -97,7 +97,7 @@ class TextureWindowTest : public WindowTest {
     W().mnu_v_texwindow->Click();
     EXPECT_TRUE(frm_texture_exists());
     frm_texture_t& t = frm_texture();
-    WaitFor([&] { return t.isVisible(); });
+    EXPECT_TRUE(WaitFor([&] { return t.isVisible(); }));
     return t;
   }
 
@@ -196,7 +196,7 @@ TEST_F(TextureWindowTest, SettingTheTextureOfAClosedWindowCreatesItHiddenAndPain
   // The menu shows the same window.
   W().mnu_v_texwindow->Click();
   EXPECT_EQ(&frm_texture(), &t);
-  WaitFor([&] { return t.isVisible(); });
+  EXPECT_TRUE(WaitFor([&] { return t.isVisible(); }));
   EXPECT_TRUE(t.isVisible());
   EXPECT_TRUE(W().mnu_v_texwindow->Checked());
 }
@@ -333,7 +333,7 @@ TEST_F(TextureWindowTest, TheBoxKeepsItsDrawingWhenCoveredAndUncovered) {
   t.Texture->repaint();
   t.hide();
   t.show();
-  WaitFor([&] { return t.isVisible(); });
+  EXPECT_TRUE(WaitFor([&] { return t.isVisible(); }));
   EXPECT_EQ(t.Texture->Image(), kept);
   EXPECT_EQ(t.Texture->grab().toImage().convertToFormat(QImage::Format_RGB32), kept);
 }
@@ -398,14 +398,14 @@ TEST_F(TextureWindowTest, MinimisingTheMainWindowHidesItAndRestoringShowsItAgain
   ASSERT_TRUE(t.OnTop());
 
   W().SetWindowState(FormState::Minimized);
-  WaitFor([&] { return !t.isVisible(); });
+  EXPECT_TRUE(WaitFor([&] { return !t.isVisible(); }));
   EXPECT_FALSE(t.isVisible());
   EXPECT_FALSE(t.OnTop());
   EXPECT_TRUE(frm_texture_exists());
   EXPECT_TRUE(W().mnu_v_texwindow->Checked());
 
   W().SetWindowState(FormState::Normal);
-  WaitFor([&] { return t.isVisible(); });
+  EXPECT_TRUE(WaitFor([&] { return t.isVisible(); }));
   EXPECT_TRUE(t.isVisible());
   EXPECT_TRUE(t.OnTop());
 }
@@ -415,9 +415,9 @@ TEST_F(TextureWindowTest, AWindowNotShownStaysHiddenThroughMinimiseAndRestore) {
   MainWindow().Set_Texture(0);
   frm_texture_t& t = frm_texture();
   W().SetWindowState(FormState::Minimized);
-  WaitFor([&] { return W().WindowState() == FormState::Minimized; });
+  EXPECT_TRUE(WaitFor([&] { return W().WindowState() == FormState::Minimized; }));
   W().SetWindowState(FormState::Normal);
-  WaitFor([&] { return W().WindowState() == FormState::Normal; });
+  EXPECT_TRUE(WaitFor([&] { return W().WindowState() == FormState::Normal; }));
   EXPECT_FALSE(t.isVisible());
 }
 

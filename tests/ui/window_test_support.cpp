@@ -45,7 +45,7 @@ void WindowTest::Start(const std::string& settings) {
   ResetAppGlobals();
   WriteText(ConfigFilePath(), settings);
   ASSERT_TRUE(StartUp(""));
-  WaitFor([] { return OGL.View() && OGL.View()->isExposed(); });
+  ASSERT_TRUE(WaitFor([] { return OGL.View() && OGL.View()->isExposed(); })) << "the 3D view was never exposed";
   sink_.Clear();
 }
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <filesystem>
 #include <string>
 
@@ -26,11 +28,23 @@ void WriteText(const std::filesystem::path& p, const std::string& text);
 // weight and colour, the sky colour given and incremental saving on.
 std::string SettingsText(const std::string& sky = "178,229,255");
 
-// Lets the window system catch up (map, expose, resize) without a frame loop.
+// Lets the window system catch up (map, expose, resize) without a frame loop,
+// until done() holds or ms have passed by the clock (a loaded machine can take
+// seconds to map a window). A wait that runs out is a failure of the caller's
+// test: ASSERT_TRUE(WaitFor(...)).
 template <class Done>
-void WaitFor(Done done, int ms = 2000) {
-  for (int waited = 0; waited < ms && !done(); waited += 10) QApplication::processEvents(QEventLoop::AllEvents, 10);
+[[nodiscard]] ::testing::AssertionResult WaitFor(Done done, int ms = 10000) {
+  QElapsedTimer clock;
+  clock.start();
+  // Event processing returns as soon as nothing is pending, so the wait
+  // sleeps a little between rounds instead of counting them.
+  while (!done() && !clock.hasExpired(ms)) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
+  }
   QApplication::processEvents();
+  if (done()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "still not so after " << clock.elapsed() << " ms";
 }
 
 // Each test starts the program afresh and ends with the window shut down

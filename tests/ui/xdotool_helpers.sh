@@ -66,6 +66,40 @@ type_into() {
   xdotool key --clearmodifiers "$@"
 }
 
+# Exits with 77 (skipped) when ImageMagick's import and convert are missing.
+need_imagemagick() {
+  if ! command -v import >/dev/null 2>&1 || ! command -v convert >/dev/null 2>&1; then
+    echo "ImageMagick is not installed: skipped"
+    exit 77
+  fi
+}
+
+# The 3D view of the main window $1, its one child window; prints its id.
+view_of() {
+  xwininfo -children -id "$1" | awk '$1 ~ /^0x/ { print $1; exit }'
+}
+
+# Saves what window $1 shows into the picture file $2.
+shot() {
+  import -window "$1" "$2"
+}
+
+# The share of the pixels of the picture $1 that are in the colour $2
+# ("rgb(R,G,B)"), 0 to 1.
+share_of_colour() {
+  convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:mean]' info:
+}
+
+# The share of the pixels that differ between the pictures $1 and $2, 0 to 1.
+share_differing() {
+  convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 0 -format '%[fx:mean]' info:
+}
+
+# True when the number $1 is greater than $2.
+greater() {
+  awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'
+}
+
 # Writes $1/wirevane/Wirevane.cfg with no recent files or projects, so that
 # the start asks nothing before the set question; prints its path.
 write_settings() {
