@@ -11,7 +11,9 @@
 // file-type registration go to a temporary XDG folder, removed at the end.
 // Needs an X display of at least 1400 x 900 pixels, so that the window with
 // its panel and the view fits: run under Xvfb with llvmpipe
-// (LIBGL_ALWAYS_SOFTWARE=1).
+// (WV_XVFB_SCREEN=1600x1200x24 LIBGL_ALWAYS_SOFTWARE=1 scripts/with-xvfb.sh
+// build/bench/pick_bench). On a smaller screen the window runs past its edge
+// and the figures still come.
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -33,6 +35,7 @@
 #include "toolkit/qt_message_sink.h"
 #include "tools/limit_set.h"
 #include "ui/frm_main.h"
+#include "bench_flags.h"
 #include "program_bench_support.h"
 
 namespace {
@@ -99,7 +102,7 @@ void BM_NormalFrameSevenSlots(benchmark::State& state) {
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_NormalFrameSevenSlots)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_NormalFrameSevenSlots)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PickSevenSlots(benchmark::State& state) {
   LookAtTheSet(wv::frm_main());
@@ -108,7 +111,7 @@ void BM_PickSevenSlots(benchmark::State& state) {
     QApplication::processEvents();
   }
 }
-BENCHMARK(BM_PickSevenSlots)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_PickSevenSlots)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A frame and a pick in turns: the ratio of their times, both taken under the
 // same load of the machine.
@@ -131,7 +134,7 @@ void BM_PickOverFrameSevenSlots(benchmark::State& state) {
   state.counters["pick_per_frame"] = Ms(picks) / Ms(frames);
   state.counters["target"] = 2.5;
 }
-BENCHMARK(BM_PickOverFrameSevenSlots)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_PickOverFrameSevenSlots)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The Move tool's drag in perspective along X: every step one pixel to the
 // right or back, the selected face of the main part following, a frame and
@@ -156,7 +159,7 @@ void BM_MoveDragSevenSlots(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["target_fps"] = 30;
 }
-BENCHMARK(BM_MoveDragSevenSlots)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_MoveDragSevenSlots)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -171,6 +174,9 @@ int main(int argc, char** argv) {
     wv::ResetAppGlobals();
     wv::bench::WriteSettings();
     const std::filesystem::path set = g_root / "set";
+    // Frames are not held back for a display refresh, which would cap every
+    // rate at the refresh rate on a real display.
+    wv::OGL.SetSwapInterval(0);
     if (!wv::StartUp("") || !wv::WriteLimitSet(set.string())) {
       std::fprintf(stderr, "no rendering context, or the set was not written\n");
       result = 1;
@@ -185,11 +191,12 @@ int main(int argc, char** argv) {
       int loaded = 0;
       for (int k = 0; k <= wv::kLastPartSlot; ++k) loaded += wv::TheModel().Check3DZ(static_cast<int16_t>(k)) ? 1 : 0;
       Settle();
-      benchmark::Initialize(&argc, argv);
+      wv::bench::InitializeWithDefaults(argc, argv, {"--benchmark_min_time=2"});
       benchmark::AddCustomContext("renderer", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
       benchmark::AddCustomContext("view", std::to_string(w.pic_render->ScaleWidth()) + " x " +
                                               std::to_string(w.pic_render->ScaleHeight()));
       benchmark::AddCustomContext("slots", std::to_string(loaded));
+      benchmark::AddCustomContext("swap interval", std::to_string(wv::OGL.SwapInterval()));
       benchmark::RunSpecifiedBenchmarks();
       benchmark::Shutdown();
     }
