@@ -126,12 +126,11 @@ void frm_main_t::pic_render_KeyDown(int16_t KeyCode, int16_t Shift) {
   // The keypad's + zooms in and its - out, one unit a press, in both kinds of
   // view. A fixed view takes its projection again on every key.
   const int d = KeyCode == kKeyPadPlus ? 1 : KeyCode == kKeyPadMinus ? -1 : 0;
-  model& cam = TheModel();
   if (!Perspective()) {
-    cam.m_zoom = cam.m_zoom - static_cast<float>(d);
-    SetOrtho(cam.m_zoom, cam.m_xpos, cam.m_ypos);
+    doc.m_zoom = doc.m_zoom - static_cast<float>(d);
+    SetOrtho(doc.m_zoom, doc.m_xpos, doc.m_ypos);
   } else {
-    cam.m_zoom = cam.m_zoom + static_cast<float>(d);
+    doc.m_zoom = doc.m_zoom + static_cast<float>(d);
   }
 }
 
