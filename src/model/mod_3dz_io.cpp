@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <span>
 #include <system_error>
+#include <utility>
 
 #include "base/face_id.h"
 #include "base/failure.h"
@@ -24,11 +24,9 @@ namespace {
 // A load goes on past a failed step; the record is Loaded only when none failed.
 class LoadSteps {
  public:
-  // Passed on by reference: a step object never needs a copy on the heap,
-  // which matters at several steps per face.
   template <class Step>
   bool Run(Step&& step) {
-    bool done = RunStep(std::ref(step));
+    bool done = RunStep(std::forward<Step>(step));
     if (!done) ok_ = false;
     return done;
   }
