@@ -103,6 +103,14 @@ void DrawWindow::Reset() {
   Clear();
 }
 
+void DrawWindow::FreshContext() {
+  g_context->doneCurrent();
+  delete g_context;
+  g_context = new QOpenGLContext;
+  g_context->setFormat(ViewSurfaceFormat());
+  if (!g_context->create() || !g_context->makeCurrent(g_window)) throw std::runtime_error("no GL context");
+}
+
 void DrawWindow::Clear() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
 
 std::vector<Rgb> DrawWindow::Frame() {

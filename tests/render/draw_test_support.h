@@ -58,6 +58,10 @@ class DrawWindow {
   // How many pixels of the frame are not the sky colour.
   int PaintedPixels();
 
+  // Replaces the context with a new one, current on the window; what the old
+  // one held (textures) is gone.
+  void FreshContext();
+
  private:
   DrawWindow();
 };
