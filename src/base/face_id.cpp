@@ -46,6 +46,4 @@ FaceRef DecodeFaceID(int id, FaceRef held) {
   return DecodeFaceID(id);
 }
 
-int16_t MakeFaceID(int element, int face) { return Add16(Mul16(element, 100), face); }
-
 }  // namespace wv

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "base/numeric.h"
+
 namespace wv {
 
 struct FaceRef {
@@ -22,6 +24,6 @@ FaceRef DecodeFaceID(int id);
 // 99, and only another ID needs taking apart.
 FaceRef DecodeFaceID(int id, FaceRef held);
 // element * 100 + face, failing beyond 16 bits.
-int16_t MakeFaceID(int element, int face);
+inline int16_t MakeFaceID(int element, int face) { return Add16(Mul16(element, 100), face); }
 
 }  // namespace wv
