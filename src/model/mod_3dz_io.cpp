@@ -419,12 +419,22 @@ Model3DZ Decode_3DZ(std::span<const uint8_t> file, MessageSink* messages) {
 
 Model3DZ Load_3DZ(const std::string& fileName, int16_t slot) {
   if (fileName.empty()) return Model3DZ{};
-  std::optional<std::string> found = FindFile(fileName);
-  if (!found) return Model3DZ{};
+  // The name as given is read at once; only when that fails is the folder
+  // searched for it in another letter case (or for a file that is there but
+  // cannot be read).
+  std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(fileName);
+  std::optional<std::string> found;
+  if (bytes) {
+    found = fileName;
+  } else {
+    found = FindFile(fileName);
+    if (!found) return Model3DZ{};
+    bytes = ReadWholeFile(*found);
+  }
 
   ShownMessages shown;
   Model3DZ rec;
-  if (std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(*found)) {
+  if (bytes) {
     rec = Decode_3DZ(*bytes, &shown);
   } else {
     // Every read of a file that cannot be read fails, but sizing the lists
