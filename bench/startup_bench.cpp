@@ -40,6 +40,7 @@
 #include "toolkit/events.h"
 #include "toolkit/qt_message_sink.h"
 #include "ui/frm_main.h"
+#include "program_bench_support.h"
 
 namespace {
 
@@ -77,17 +78,6 @@ double MsSinceExec() {
   return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - startTicks / ticks) * 1000.0;
 }
 
-// A settings file as the program writes it, so that the start-up reads one
-// (a missing file would be reported in a box).
-void WriteSettings() {
-  const std::filesystem::path path = wv::ConfigFilePath();
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  for (const char* key : {"Recent1", "Recent2", "Recent3", "Recent4", "Project1", "Project2", "Project3", "Project4"})
-    out << key << " NONE\r\n";
-  out << "LineWeight 1\r\nLineColour 255,255,255\r\nSkyColour 178,229,255\r\nIncrementalSave True\r\n";
-}
-
 struct Run {
   bool ok = false;
   double startUpMs = 0;     // StartUp returned
@@ -101,7 +91,7 @@ Run StartToFirstFrame(Clock::time_point from) {
   Run run;
   wv::ScriptedMessageSink sink;
   wv::ResetAppGlobals();
-  WriteSettings();
+  wv::bench::WriteSettings();
   if (!wv::StartUp("")) return run;
   run.startUpMs = MsSince(from);
   // The render loop: a frame, then the pending events. A frame drawn while the
@@ -162,14 +152,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  char pattern[] = "/tmp/wv_startup_bench_XXXXXX";
-  const char* root = mkdtemp(pattern);
-  if (!root) return 2;
-  g_root = root;
-  setenv("XDG_CONFIG_HOME", (g_root / "config").c_str(), 1);
-  setenv("XDG_DATA_HOME", (g_root / "data").c_str(), 1);
-  setenv("XDG_CACHE_HOME", (g_root / "cache").c_str(), 1);
-  setenv("XDG_STATE_HOME", (g_root / "state").c_str(), 1);
+  g_root = wv::bench::MakeXdgRoot("/tmp/wv_startup_bench_XXXXXX");
+  if (g_root.empty()) return 2;
 
   int result = 0;
   {

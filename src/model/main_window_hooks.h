@@ -35,9 +35,11 @@ class MainWindowHooks {
   // records the tab in SelectionType, as a click on the tab does.
   virtual void Tab_Edit_Click() {}
 
-  // frm_main.mnu_m_a_x_Click: X checked as the move axis in the menu and on
-  // the toolbar (ModifyAxis 30000).
+  // frm_main.mnu_m_a_x_Click and its twins: X, Y or Z checked as the move
+  // axis in the menu and on the toolbar (ModifyAxis 30000, 30001, 30002).
   virtual void mnu_m_a_x_Click() {}
+  virtual void mnu_m_a_y_Click() {}
+  virtual void mnu_m_a_z_Click() {}
 
   // frm_main.mnu_v_persp_Click: perspective view with the camera of the
   // current TheModel() reset.

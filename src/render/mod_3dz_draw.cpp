@@ -432,9 +432,11 @@ void Draw_3DZ(const model& doc, const Model3DZ& rec, const Node3DZ& offset) {
   RunStep([&] {
     glDrawBuffer(GL_BACK);
     glInitNames();
-    glPushName(0);
+    glPushName(kNoPickName);
   });
   RunStep([&] { Draw_Nodes(doc, rec, offset); });
+  // What follows the nodes must not answer for the last of them.
+  glLoadName(kNoPickName);
   glEnable(GL_CULL_FACE);
   // The part file's texture is bound once here, for all of its faces.
   FrontFaces front = FrontFaces::Filled;

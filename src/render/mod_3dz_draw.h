@@ -24,6 +24,13 @@ class model;
 // cleared. Kept for the program's lifetime.
 extern bool RSShown;
 
+// The pick name of geometry that is not pickable where it is drawn: a part
+// file starts with it on the name stack and loads it again after its nodes,
+// so that faces on the tabs that pick no faces, faces on the Nodes tab and
+// the faces of the slots not being edited name nothing. No face ID, node
+// number or handle code is this large.
+inline constexpr uint32_t kNoPickName = 0xFFFFFFFFu;
+
 // A world position in GL order: x the length, y the span, z the height.
 struct WorldPoint {
   int16_t x = 0;

@@ -42,7 +42,10 @@ void Draw(const model& doc) {
   if (doc.M_Type == kModel3DZ) {
     // The placement offsets of all slots come from the main file.
     auto offset = [&](int slot) -> const Node3DZ& { return doc.Slot3DZ(0).SpecialPts(slot); };
-    if (GetViewOptions().chk_this3dz() != 0) {
+    // A picking pass draws only the slot being edited: the other slots carry
+    // no pick names, so all they could add are records that fill the
+    // selection buffer.
+    if (GetViewOptions().chk_this3dz() != 0 || doc.RenderType) {
       RunStep([&] { Draw_3DZ(doc, doc.Slot3DZ(doc.m_curr3dz), offset(doc.m_curr3dz)); });
     } else {
       RunStep([&] { Draw_3DZ(doc, doc.Slot3DZ(0), offset(0)); });

@@ -8,8 +8,9 @@ namespace wv {
 class model;
 
 // Sets the perspective camera in view 6, draws the loaded slots (only the
-// edited one while "Only Show This 3DZ?" is checked) and, in a fixed view
-// outside a picking pass, the reference images. A step that fails is skipped.
+// edited one while "Only Show This 3DZ?" is checked, and in a picking pass)
+// and, in a fixed view outside a picking pass, the reference images. A step
+// that fails is skipped.
 void Draw(const model& doc);
 
 // The Top, Front and Left reference images of the project (Project) on the

@@ -168,6 +168,11 @@ QWindow* OGL_Graphics::View() const { return view_; }
 QWidget* OGL_Graphics::ViewContainer() const { return container_; }
 QOpenGLContext* OGL_Graphics::Context() const { return context_; }
 
+QSize OGL_Graphics::ViewOuterSize() const {
+  const QWidget* host = container_ ? container_->parentWidget() : nullptr;
+  return host ? host->size() : QSize();
+}
+
 qreal OGL_Graphics::DevicePixelRatio() const { return view_ ? view_->devicePixelRatio() : 1.0; }
 
 int OGL_Graphics::ColourBits() const {

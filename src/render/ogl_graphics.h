@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QSize>
 #include <QSurfaceFormat>
 
 class QOpenGLContext;
@@ -80,6 +81,11 @@ class OGL_Graphics {
   QWindow* View() const;
   QWidget* ViewContainer() const;
   QOpenGLContext* Context() const;
+
+  // The outer size of the 3D view's host control (border included), in
+  // logical pixels; empty before Initialise. A picking pass takes its aspect
+  // from it.
+  QSize ViewOuterSize() const;
 
   // Device pixels per logical pixel of the 3D view: mouse positions that reach
   // picking, and the sizes given to ReSizeGLScene, are device pixels.

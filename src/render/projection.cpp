@@ -11,20 +11,26 @@ double ViewAspect(int32_t width, int32_t height) {
   return static_cast<double>(width) / static_cast<double>(height == 0 ? 1 : height);
 }
 
+void MultPerspectiveProjection(double aspect) { gluPerspective(45.0, aspect, 0.1, 10000.0); }
+
+void MultOrthoProjection(double aspect, const model& camera) {
+  const double z = camera.m_zoom;
+  const double x = camera.m_xpos;
+  const double y = camera.m_ypos;
+  glOrtho(aspect * z - x, -aspect * z - x, y + z, y - z, -200.0, 1000.0);
+}
+
 void LoadPerspectiveProjection(double aspect) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluPerspective(45.0, aspect, 0.1, 10000.0);
+  MultPerspectiveProjection(aspect);
   glMatrixMode(GL_MODELVIEW);
 }
 
 void LoadOrthoProjection(double aspect, const model& camera) {
-  const double z = camera.m_zoom;
-  const double x = camera.m_xpos;
-  const double y = camera.m_ypos;
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  glOrtho(aspect * z - x, -aspect * z - x, y + z, y - z, -200.0, 1000.0);
+  MultOrthoProjection(aspect, camera);
   glMatrixMode(GL_MODELVIEW);
 }
 

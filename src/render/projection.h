@@ -24,6 +24,12 @@ void LoadPerspectiveProjection(double aspect);
 // modelview is the current matrix afterwards (left as it was).
 void LoadOrthoProjection(double aspect, const model& camera);
 
+// The same two projections multiplied onto the current matrix instead of
+// replacing it, for a picking pass that puts its pick box in front of them.
+// The current matrix stays the current one.
+void MultPerspectiveProjection(double aspect);
+void MultOrthoProjection(double aspect, const model& camera);
+
 // The modelview becomes the perspective camera: identity, translated by
 // (m_xpos, m_ypos, m_zoom), turned -90 degrees about x, then m_xrot about z,
 // m_yrot about y and m_bank about x.

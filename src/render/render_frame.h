@@ -10,8 +10,9 @@ namespace wv {
 // model.Draw on TheModel. Without a hook the frame shows the clear colour only.
 void SetDrawHook(std::function<void()> draw);
 
-// Clears colour and depth, runs the draw hook, swaps the 3D view's buffers.
-// A failure of the hook propagates to the caller.
+// Clears colour and depth, runs the draw hook, swaps the 3D view's buffers
+// (not in a picking pass, which has nothing to show). A failure of the hook
+// propagates to the caller.
 void Render_Frame();
 
 }  // namespace wv

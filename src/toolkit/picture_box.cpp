@@ -1,5 +1,6 @@
 #include "toolkit/picture_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -226,6 +227,14 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
   detail::UserHandler(onMouseUp, MouseButtonCode(e->button()), ShiftState(e->modifiers()), static_cast<float>(p.x()),
                       static_cast<float>(p.y()));
   if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) detail::UserHandler(onClick);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* e) {
+  if (!onKeyDown) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  detail::UserHandler(onKeyDown, VirtualKeyCode(*e), ShiftState(e->modifiers()));
 }
 
 }  // namespace wv

@@ -92,6 +92,9 @@ class PictureBox : public QWidget {
   std::function<void(int button, int shift, float x, float y)> onMouseMove;
   std::function<void(int button, int shift, float x, float y)> onMouseUp;
   std::function<void()> onClick;
+  // A key pressed while the box has the keyboard focus (also each repeat of
+  // a key held down): virtual-key code and shift state (key_codes.h).
+  std::function<void(int keyCode, int shift)> onKeyDown;
   // After the box's size changed (the kept drawing has been resized).
   std::function<void()> onResize;
 
@@ -101,6 +104,7 @@ class PictureBox : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void FitCanvas();

@@ -106,6 +106,7 @@ frm_main_t::frm_main_t() : cmdiag(this) {
   bridges_ = std::make_unique<FrmMainBridges>(*this);
   bridges_->Install();
   BindCommandHandlers();
+  BindViewInput();
   AttachTextureWindow(*this);
   AttachOptionsWindow(*this);
 }

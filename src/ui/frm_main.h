@@ -123,6 +123,12 @@ class frm_main_t : public Form, public EditPages {
   int16_t centre_last_y = 0;
   int16_t centre_last_z = 0;
 
+  // The drag memory of the 3D view: the position of the last mouse move
+  // handled, in device pixels; -1 is no position, so that every drag starts
+  // afresh.
+  float lastX = -1;
+  float lastY = -1;
+
   // Set by the texture window's code: minimising the main window takes the
   // texture window out of the topmost band and hides it; restoring the main
   // window shows it again (the layout runs restoreTextureWindow on every

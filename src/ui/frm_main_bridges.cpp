@@ -40,6 +40,8 @@ class FrmMainBridges::WindowHooks : public MainWindowHooks {
   // Through the menu items, so that whatever handler the window binds to
   // them runs, as the user's choice would run it.
   void mnu_m_a_x_Click() override { w_.mnu_m_a_x->Click(); }
+  void mnu_m_a_y_Click() override { w_.mnu_m_a_y->Click(); }
+  void mnu_m_a_z_Click() override { w_.mnu_m_a_z->Click(); }
   void mnu_v_persp_Click() override { w_.mnu_v_persp->Click(); }
 
   void SetStateButtonImage(StateButton button, const std::string& imageKey) override {

@@ -480,17 +480,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Faces by ID; the hardpoint carries the name loaded before it.
         NamesCase{kTabElements, 0, false, false, Names({0, 100})},
-        // The nodes carry the 0 pushed first; loading the first face's 0 closes their record.
-        NamesCase{kTabElements, 0, true, false, Names({0, 0, 100})},
+        // The nodes carry the unpickable name pushed first; loading it again
+        // after them closes their record.
+        NamesCase{kTabElements, 0, true, false, Names({kNoPickName, 0, 100})},
         NamesCase{kTabElements, 0, false, true, Names({0, 100, 30000, 30001, 30002})},
-        // Nodes by number; the faces after them carry the last node's.
-        NamesCase{kTabNodes, 0, true, false, Names({0, 1, 2, 3, 4, 5, 6, 7, 8})},
+        // Nodes by number; the faces after them carry the unpickable name,
+        // not the last node's.
+        NamesCase{kTabNodes, 0, true, false, Names({0, 1, 2, 3, 4, 5, 6, 7, 8, kNoPickName})},
         NamesCase{kTabNodes, 0, true, true,
-                  Names({0, 1, 2, 3, 4, 5, 6, 7, 8, 30000, 30001, 30002})},
-        NamesCase{kTabNodes, 0, false, false, Names({0})},
-        // Other tabs and other slots: everything is 0.
-        NamesCase{kTabModelInfo, 0, true, true, Names({0})},
-        NamesCase{kTabElements, 1, false, false, Names({0})}),
+                  Names({0, 1, 2, 3, 4, 5, 6, 7, 8, kNoPickName, 30000, 30001, 30002})},
+        NamesCase{kTabNodes, 0, false, false, Names({kNoPickName})},
+        // Other tabs and other slots: nothing is pickable, face 0 included.
+        NamesCase{kTabModelInfo, 0, true, true, Names({kNoPickName, kNoPickName})},
+        NamesCase{kTabElements, 1, false, false, Names({kNoPickName})}),
     [](const testing::TestParamInfo<NamesCase>& info) {
       const NamesCase& c = info.param;
       return "Tab" + std::to_string(c.tab) + "Slot" + std::to_string(c.curr3dz) + (c.nodes ? "Nodes" : "") +

@@ -23,18 +23,7 @@ need_imagemagick
 
 "$make_sample" "$dir/model"
 cfg=$(write_settings "$dir/config")
-
-XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" "$exe" "$dir/model/P51DF.3DZ" \
-  >"$dir/wirevane.log" 2>&1 &
-pid=$!
-
-# "Load this model AND connected models?": Yes is the default button.
-box=$(window_titled "Wirevane") || true
-[ -n "$box" ] || fail "the set question did not appear"
-type_into "$box" Return
-
-main=$(window_titled "Wirevane - P51DF.3DZ") || true
-[ -n "$main" ] || fail "the main window did not show the loaded model"
+start_on_set "$exe" "$dir/model/P51DF.3DZ"
 
 view=$(view_of "$main")
 [ -n "$view" ] || fail "the main window has no 3D view"

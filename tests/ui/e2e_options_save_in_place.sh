@@ -23,14 +23,7 @@ begin_e2e
 cfg=$(write_settings "$dir/config")
 main_file="$dir/model/P51DF.3DZ"
 
-XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" "$exe" "$main_file" >"$dir/wirevane.log" 2>&1 &
-pid=$!
-
-box=$(window_titled "Wirevane") || true
-[ -n "$box" ] || fail "the set question did not appear"
-type_into "$box" Return
-main=$(window_titled "Wirevane - P51DF.3DZ") || true
-[ -n "$main" ] || fail "the main window did not show the loaded model"
+start_on_set "$exe" "$main_file"
 
 options=$(open_from_menu "$main" alt+t o "Options")
 [ -n "$options" ] || fail "Tools > Options... did not open the options window"

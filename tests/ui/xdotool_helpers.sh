@@ -149,3 +149,17 @@ exit_through_menu() {
   pid=""
   [ "$status" -eq 0 ] || fail "the editor ended with status $status"
 }
+
+# Starts the editor $1 on the main file $2 of a part-file set, with its
+# settings and data in $dir and its output in $dir/wirevane.log; answers Yes
+# (the default) to "Load this model AND connected models?" and sets `main` to
+# the main window, once its caption names the file. Sets `pid`.
+start_on_set() {
+  XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" "$1" "$2" >"$dir/wirevane.log" 2>&1 &
+  pid=$!
+  box=$(window_titled "Wirevane") || true
+  [ -n "$box" ] || fail "the set question did not appear"
+  type_into "$box" Return
+  main=$(window_titled "Wirevane - $(basename "$2")") || true
+  [ -n "$main" ] || fail "the main window did not show the loaded model"
+}
