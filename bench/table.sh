@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the benchmarks optimised, runs the drawing, model file and start-up
-# benchmarks once each under an X server of their own with Mesa's software
+# Builds the benchmarks optimised, runs the drawing, model file, start-up and
+# picking benchmarks once each under an X server of their own with Mesa's software
 # renderer, and prints one table: metric, target, measured, the ratio to the
 # baseline timed in the same run, and whether the target is met.
 #
@@ -16,7 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${WV_BENCH_DIR:-build-release}
 
-WV_TARGET="draw_bench model_io_bench startup_bench" \
+WV_TARGET="draw_bench model_io_bench startup_bench pick_bench" \
   bash scripts/build.sh "$dir" -DCMAKE_BUILD_TYPE=Release -DWV_BENCH=ON >/dev/null
 
 export LIBGL_ALWAYS_SOFTWARE=1
@@ -39,6 +39,7 @@ run() {
 run draw_bench --benchmark_repetitions=5 --benchmark_min_time=1
 run model_io_bench
 run startup_bench
+run pick_bench
 
 # One line per benchmark row of the console output: the row's name, its time
 # in milliseconds, then its counters as name=value, every value a plain
@@ -67,6 +68,7 @@ rows() {
 rows "$dir/bench-draw_bench.txt" >"$dir/bench-rows.txt"
 rows "$dir/bench-model_io_bench.txt" >>"$dir/bench-rows.txt"
 rows "$dir/bench-startup_bench.txt" >>"$dir/bench-rows.txt"
+rows "$dir/bench-pick_bench.txt" >>"$dir/bench-rows.txt"
 cold=$(sed -n 's/^cold start to first frame: \([0-9.]*\) ms from main().*/\1/p' "$dir/bench-startup_bench.txt")
 
 awk -v cold="${cold:-nan}" '
@@ -139,6 +141,11 @@ awk -v cold="${cold:-nan}" '
     s = find("BM_StartUpToFirstFrame", "median")
     line("start to first frame, no file (median)", "<= 1000 ms", sprintf("%.0f ms", value(s, "time_ms")), "",
          value(s, "time_ms") <= 1000 ? "yes" : "no")
+    p = find("BM_PickOverFrameSevenSlots", "")
+    line("limit set: pick and the frame after it", "<= 2.5 x", sprintf("%.1f ms (frame %.1f ms)", value(p, "pick_ms"), value(p, "frame_ms")),
+         sprintf("%.2f x frame", value(p, "pick_per_frame")), value(p, "pick_per_frame") <= 2.5 ? "yes" : "no")
+    d = find("BM_MoveDragSevenSlots", "")
+    line("limit set: drag with the Move tool", ">= 30 fps", sprintf("%.1f fps", value(d, "fps")), "", value(d, "fps") >= 30 ? "yes" : "no")
     s = find("BM_StartUpWithSampleToFirstFrame", "median")
     line("start to first frame, sample opened (median)", "<= 1000 ms", sprintf("%.0f ms", value(s, "time_ms")), "",
          value(s, "time_ms") <= 1000 ? "yes" : "no")
