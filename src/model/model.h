@@ -97,9 +97,17 @@ class model {
   // has said so).
   bool Save(const std::string& fileName);
 
-  // Refills one edit tab (1..7) from the edited slot's record; nothing unless
-  // a .3dz model is loaded.
+  // Refills one edit tab (1..7) from the edited slot's record (tabs 6 and 7
+  // from the project); nothing unless a .3dz model is loaded. What the fill's
+  // settings raise stores nothing (model/page_fill.h).
   void WriteInfo(int32_t TabNum);
+
+  // Stores one value into one field of the edited slot's record, by field
+  // code (edit/update_field.h, which lives in the edit library); nothing
+  // unless a .3dz model is loaded. The value is a text read as a number, or
+  // the texture name; i and j are the indices the code takes. Answers whether
+  // the value was stored.
+  bool UpdateInfo(int32_t field, const std::string& value, int16_t i, int16_t j);
 
   // Editing and measuring; these live in the edit library
   // (src/edit/model_edit.cpp). Each acts only on a .3dz model, on the record

@@ -3,8 +3,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSignalBlocker>
-#include <QStyle>
-#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 #include "base/failure.h"
@@ -86,18 +84,12 @@ void TabStrip::resizeEvent(QResizeEvent* e) {
 
 void TabStrip::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  QStyleOptionTabWidgetFrame opt;
-  opt.initFrom(this);
-  if (TabsLeft()) {
-    const int left = bar_->sizeHint().width();
-    opt.rect = QRect(left - 1, 0, width() - left + 1, height());
-  } else {
-    const int top = bar_->sizeHint().height();
-    opt.rect = QRect(0, top - 1, width(), height() - top + 1);
-  }
-  opt.shape = bar_->shape();
-  opt.tabBarSize = bar_->sizeHint();
-  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
+  QRect pane = rect();
+  if (TabsLeft())
+    pane.setLeft(bar_->sizeHint().width());
+  else
+    pane.setTop(bar_->sizeHint().height());
+  p.fillRect(pane, palette().color(QPalette::Window));
 }
 
 }  // namespace wv

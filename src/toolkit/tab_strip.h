@@ -1,6 +1,7 @@
 #pragma once
-// Tab strip: a row of tabs over a framed client area (the pages are frames
-// placed over it by the window, not children of the strip). Tabs are numbered
+// Tab strip: a row of tabs beside a plain client area in the window's colour,
+// with no frame of its own: the pages are frames the window places over it
+// (not children of the strip), so strip and pages make one surface. Tabs are numbered
 // from 1. onClick runs when the selected tab changes, by code or by the user,
 // and when the user clicks the tab already selected. The mouse wheel does not
 // switch tabs: over the main window it belongs to the camera.

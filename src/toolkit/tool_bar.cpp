@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLayout>
 #include <QMenu>
 #include <QToolButton>
 
@@ -19,6 +20,11 @@ constexpr const char* kImageProperty = "wvImage";
 
 ToolBar::ToolBar(QWidget* parent) : QToolBar(parent) {
   setIconSize(QSize(16, 16));
+  // As tall as its buttons and one line under them (24 pixels with 16-pixel
+  // images): the style's own margins would take height from the window's
+  // edit panel.
+  setContentsMargins(0, 0, 0, 0);
+  if (QLayout* l = layout()) l->setContentsMargins(2, 0, 2, 1);
   setMovable(false);
   setFloatable(false);
   setToolButtonStyle(Qt::ToolButtonIconOnly);

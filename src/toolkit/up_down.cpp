@@ -1,5 +1,7 @@
 #include "toolkit/up_down.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -181,9 +183,15 @@ void UpDown::timerEvent(QTimerEvent* e) {
     QWidget::timerEvent(e);
     return;
   }
-  if (pressed_ == 0 || !isEnabled()) {
+  // A message box that a step raised takes the mouse, so the release never
+  // reaches the arrows: they stop repeating once a modal window is up or the
+  // button is no longer held, instead of raising box after box.
+  const bool held = (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0;
+  if (pressed_ == 0 || !isEnabled() || !held || QApplication::activeModalWidget() != nullptr) {
     killTimer(repeatTimer_);
     repeatTimer_ = 0;
+    pressed_ = 0;
+    update();
     return;
   }
   if (!repeating_) {

@@ -8,8 +8,10 @@
 #include "desktop/registry.h"
 #include "desktop/settings.h"
 #include "base/message_box.h"
+#include "base/text.h"
 #include "model/app_globals.h"
 #include "model/model.h"
+#include "model/page_fill.h"
 #include "render/ogl_graphics.h"
 #include "toolkit/appearance.h"
 #include "toolkit/units.h"
@@ -106,6 +108,7 @@ frm_main_t::frm_main_t() : cmdiag(this) {
   bridges_ = std::make_unique<FrmMainBridges>(*this);
   bridges_->Install();
   BindCommandHandlers();
+  BindPanelHandlers();
   BindViewInput();
   AttachTextureWindow(*this);
   AttachOptionsWindow(*this);
@@ -308,7 +311,11 @@ void frm_main_t::Form_Resize() {
   Frame& first = fra_edit(1);
   const int pageLeft = first.x();
   const int pageTop = first.y();
-  const int pageHeight = std::max(0, Tab_Edit->height() - 2 * (pageTop - Tab_Edit->y()) - lbl_help->height());
+  // The pages take the whole height of the strip beside its tabs: the
+  // Elements page's controls need nearly all of it at the window's default
+  // size, and a page shorter than the strip would leave a band of the strip
+  // showing under it.
+  const int pageHeight = std::max(0, Tab_Edit->height() - 2 * (pageTop - Tab_Edit->y()));
   for (int i = 1; i <= kPageCount; ++i) {
     Frame& page = fra_edit(i);
     page.setGeometry(pageLeft, pageTop, page.width(), pageHeight);
@@ -356,8 +363,7 @@ void frm_main_t::Tab_Edit_Click() {
   Pic_Edit->resize(Tab_Edit->width() + cmd_showhide->width() - 1, Pic_Edit->height());
   Form_Resize();
 
-  // The page is not filled from the document yet (that comes with
-  // model.WriteInfo): a tab switch leaves its controls as they are.
+  TheModel().WriteInfo(t);
   SelectionType = static_cast<int16_t>(t);
 
   if (t == kTabNodes) {
@@ -365,15 +371,20 @@ void frm_main_t::Tab_Edit_Click() {
     mnu_v_nodes->SetChecked(true);
   }
   if (t == kTabCentreMover) {
-    // The remembered values first, so that zeroing the movers moves nothing.
+    // A move made earlier stays in the nodes; the movers count from 0 again.
+    // The remembered values go first, and the zeroing is a page fill: the
+    // movers move nothing.
     centre_last_x = 0;
     centre_last_y = 0;
     centre_last_z = 0;
-    upd_5_x->SetValue(0);
-    upd_5_y->SetValue(0);
-    upd_5_z->SetValue(0);
-    // The span and length boxes are set from model.GetSpan and GetLength,
-    // which come with the measuring operations.
+    {
+      PageFill fill;
+      upd_5_x->SetValue(0);
+      upd_5_y->SetValue(0);
+      upd_5_z->SetValue(0);
+    }
+    txt_5_span->SetText(TextOf(TheModel().GetSpan(true, 2)));
+    txt_5_length->SetText(TextOf(TheModel().GetLength(true, 2)));
   }
 }
 

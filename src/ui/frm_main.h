@@ -154,6 +154,9 @@ class frm_main_t : public Form, public EditPages {
   // The menu and toolbar commands and their binding.
 #include "ui/frm_main_commands.inc"
 
+  // The edit panel's handlers and their binding.
+#include "ui/frm_main_panel.inc"
+
  protected:
   void showEvent(QShowEvent* e) override;
 

@@ -37,6 +37,9 @@ class FrmMainBridges::WindowHooks : public MainWindowHooks {
 
   void Tab_Edit_Click() override { w_.Tab_Edit_Click(); }
 
+  bool wait() const override { return w_.wait; }
+  void set_wait(bool on) override { w_.wait = on; }
+
   // Through the menu items, so that whatever handler the window binds to
   // them runs, as the user's choice would run it.
   void mnu_m_a_x_Click() override { w_.mnu_m_a_x->Click(); }

@@ -154,15 +154,9 @@ class FakeEditWindow : public MainWindowHooks {
 
  private:
   // The controls no edit reaches stay detached.
-  class Page : public EditPanel {
+  class Page : public DetachedEditPanel {
    public:
     explicit Page(FakeEditWindow& w) : w_(w) {}
-    TabStripFace& Tab_Edit() override { return DetachedControl<TabStripFace>(); }
-    FrameFace& fra_edit(int) override { return DetachedControl<FrameFace>(); }
-    LabelFace& lbl_help() override { return DetachedControl<LabelFace>(); }
-    ComboBoxFace& cbo_1_3dz() override { return DetachedControl<ComboBoxFace>(); }
-    CheckBoxFace& chk_this3dz() override { return DetachedControl<CheckBoxFace>(); }
-    UpDownFace& upd_2_part() override { return DetachedControl<UpDownFace>(); }
     UpDownFace& upd_3_elem() override { return w_.upd_3_elem; }
     UpDownFace& upd_3_pb() override { return w_.upd_3_pb; }
     UpDownFace& upd_4_node() override { return w_.upd_4_node; }

@@ -211,6 +211,14 @@ class ModelDelete : public ModelEdit {
     window_.upd_3_pb.Show(id % 100);
     window_.calls.clear();
   }
+  // The values the selectors were given, in order; the refills of tabs 1 and
+  // 3 that follow a deletion also set their ranges.
+  std::vector<std::string> SelectorValues() const {
+    std::vector<std::string> values;
+    for (const std::string& call : window_.calls)
+      if (call.rfind("value ", 0) == 0) values.push_back(call);
+    return values;
+  }
   test::FakeEditWindow window_;
 };
 
@@ -222,7 +230,11 @@ TEST_F(ModelDelete, DeletingTheLastElementSelectsTheNewLastOne) {
   EXPECT_EQ(m.m_currelem, 400);
   EXPECT_EQ(window_.upd_3_elem.Value(), 4);
   EXPECT_EQ(window_.upd_3_pb.Value(), 0);
-  EXPECT_EQ(window_.calls, (std::vector<std::string>{"value upd_3_pb 0", "value upd_3_elem 4"}));
+  EXPECT_EQ(SelectorValues(), (std::vector<std::string>{"value upd_3_pb 0", "value upd_3_elem 4"}));
+  // Tabs 1 and 3 were refilled: the element selector's range follows the
+  // count, the piggyback selector's the new element's faces.
+  EXPECT_EQ(window_.calls, (std::vector<std::string>{"value upd_3_pb 0", "value upd_3_elem 4", "max upd_3_elem 4",
+                                                     "max upd_4_node 5", "max upd_3_pb 0"}));
   ExpectSound(m.Slot3DZ(0));
 }
 
@@ -232,7 +244,7 @@ TEST_F(ModelDelete, DeletingAnotherElementKeepsTheSelectionOnTheElementThatTakes
   ASSERT_TRUE(m.Delete_Element(200));
   EXPECT_EQ(m.m_currelem, 200);
   EXPECT_EQ(m.Slot3DZ(0).Elements(2).FaceCount, 4);  // the former element 3
-  EXPECT_TRUE(window_.calls.empty());
+  EXPECT_TRUE(SelectorValues().empty());
   ExpectSound(m.Slot3DZ(0));
 }
 
@@ -251,7 +263,7 @@ TEST_F(ModelDelete, DeletingAPiggybackKeepsTheSelectionOnTheFaceThatTakesItsPlac
   ASSERT_TRUE(m.Delete_Piggyback(301));
   EXPECT_EQ(m.Slot3DZ(0).Elements(3).FaceCount, 3);
   EXPECT_EQ(m.m_currelem, 301);
-  EXPECT_TRUE(window_.calls.empty());
+  EXPECT_TRUE(SelectorValues().empty());
   Select(m, 500);
   ASSERT_TRUE(m.Delete_Piggyback(500));
   EXPECT_EQ(m.m_currelem, 500);
@@ -265,7 +277,7 @@ TEST_F(ModelDelete, DeletingTheLastPiggybackSelectsTheNewLastFace) {
   ASSERT_TRUE(m.Delete_Piggyback(303));
   EXPECT_EQ(m.m_currelem, 302);
   EXPECT_EQ(window_.upd_3_pb.Value(), 2);
-  EXPECT_EQ(window_.calls, std::vector<std::string>{"value upd_3_pb 2"});
+  EXPECT_EQ(SelectorValues(), std::vector<std::string>{"value upd_3_pb 2"});
   ExpectSound(m.Slot3DZ(0));
 }
 
@@ -280,7 +292,7 @@ TEST_F(ModelDelete, TheLastElementOrFaceAndNoSelectionChangeNothing) {
   EXPECT_FALSE(m.Delete_Piggyback(-1));
   EXPECT_EQ(m.Slot3DZ(0), before);
   EXPECT_EQ(m.m_currelem, 0);
-  EXPECT_TRUE(window_.calls.empty());
+  EXPECT_TRUE(SelectorValues().empty());
   ReplaceTheModel();
   EXPECT_FALSE(TheModel().Delete_Element(0));
   EXPECT_FALSE(TheModel().Delete_Piggyback(0));

@@ -51,7 +51,7 @@ class RecordingMessages : public MessageSink {
 // that changes it in the window's call list as "control.Member(arguments)".
 class RecordingWindow;
 
-class RecordingPanel : public EditPanel {
+class RecordingPanel : public DetachedEditPanel {
  public:
   explicit RecordingPanel(RecordingWindow& window);
   ~RecordingPanel() override;

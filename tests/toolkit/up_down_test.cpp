@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QTest>
 #include <QWidget>
 #include <string>
@@ -170,6 +171,30 @@ TEST(UpDown, FailureOfAUserHandlerEndsOnlyThatHandler) {
   QTest::mouseClick(&f.upd, Qt::LeftButton, Qt::NoModifier, QPoint(8, 3));
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(f.upd.Value(), 1);
+}
+
+TEST(UpDown, HeldArrowRepeatsUntilAModalWindowTakesTheMouse) {
+  Fixture f;
+  f.upd.setGeometry(0, 0, 17, 20);
+  f.parent.show();
+  QTest::mousePress(&f.upd, Qt::LeftButton, Qt::NoModifier, QPoint(8, 3));
+  EXPECT_EQ(f.upd.Value(), 1);
+  QTest::qWait(700);
+  const int32_t repeated = f.upd.Value();
+  EXPECT_GT(repeated, 1);
+
+  // A message box raised by a handler takes the release; the arrow must not
+  // go on stepping behind it.
+  QDialog box;
+  box.setModal(true);
+  box.show();
+  QTest::qWait(300);
+  EXPECT_LE(f.upd.Value(), repeated + 1);
+  const int32_t stopped = f.upd.Value();
+  box.hide();
+  QTest::qWait(300);
+  EXPECT_EQ(f.upd.Value(), stopped);
+  QTest::mouseRelease(&f.upd, Qt::LeftButton, Qt::NoModifier, QPoint(8, 3));
 }
 
 }  // namespace

@@ -825,7 +825,7 @@ void ShowPage(EditPages& p, int t, int panelHeight) {
   p.Tab_Edit->resize(p.Tab_Edit->width(), panelHeight - p.lbl_help->height() - 14);
   p.lbl_help->move(p.lbl_help->x(), p.Tab_Edit->y() + p.Tab_Edit->height() + 7);
   const QPoint corner = p.fra_edit(1).pos();
-  const int pageHeight = p.Tab_Edit->height() - 2 * (corner.y() - p.Tab_Edit->y()) - p.lbl_help->height();
+  const int pageHeight = p.Tab_Edit->height() - 2 * (corner.y() - p.Tab_Edit->y());
   for (int i = 1; i <= EditPages::kPageCount; ++i) {
     Frame& f = p.fra_edit(i);
     const int width = (i == 3 || i == 6) ? f.width() : p.fra_edit(1).width();

@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, LayoutFillsTheClientBelowTheToolbar) {
   EXPECT_EQ(w.txt_notepad->height(), Twips(w.OuterHeightTwips() - 3000));
 
   const QWidget& first = w.fra_edit(1);
-  const int pageHeight = w.Tab_Edit->height() - 2 * (first.y() - w.Tab_Edit->y()) - w.lbl_help->height();
+  const int pageHeight = w.Tab_Edit->height() - 2 * (first.y() - w.Tab_Edit->y());
   for (int i = 1; i <= 7; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(w.fra_edit(i).pos(), first.pos());
@@ -277,6 +277,57 @@ TEST_F(MainWindowTest, LayoutFillsTheClientBelowTheToolbar) {
   glGetIntegerv(GL_VIEWPORT, viewport);
   EXPECT_EQ(viewport[2], w.pic_render->width());
   EXPECT_EQ(viewport[3], w.pic_render->height());
+}
+
+TEST_F(MainWindowTest, EveryControlOfEveryPageShowsAtTheDefaultSize) {
+  frm_main_t& w = W();
+  ASSERT_EQ(w.ClientWidth(), kMainClientWidth);
+  ASSERT_EQ(w.ClientHeight(), kMainClientHeight);
+  // No taller than the design's toolbar.
+  EXPECT_LE(w.tlb_main->height(), Twips(360));
+  for (int t = 1; t <= EditPages::kPageCount; ++t) {
+    SCOPED_TRACE(t);
+    w.Tab_Edit->SetSelectedItem(t);
+    QApplication::processEvents();
+    const Frame& page = w.fra_edit(t);
+    // The page lies inside the strip, the strip inside the panel, the panel
+    // inside the window.
+    EXPECT_TRUE(w.Tab_Edit->geometry().contains(page.geometry()));
+    EXPECT_LE(w.Pic_Edit->geometry().bottom(), w.ClientHeight() - 1);
+    const QRect inside(QPoint(0, 0), page.size());
+    for (QObject* child : page.children()) {
+      auto* control = qobject_cast<QWidget*>(child);
+      if (!control || control->isWindow()) continue;
+      EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
+      EXPECT_TRUE(inside.contains(control->geometry()))
+          << control->objectName().toStdString() << " at " << control->y() << " + " << control->height()
+          << " in a page of " << page.height();
+    }
+  }
+}
+
+TEST_F(MainWindowTest, ThePanelIsOneSurfaceAroundEachPage) {
+  frm_main_t& w = W();
+  for (int t = 1; t <= EditPages::kPageCount; ++t) {
+    SCOPED_TRACE(t);
+    w.Tab_Edit->SetSelectedItem(t);
+    QApplication::processEvents();
+    const QImage shot = w.Pic_Edit->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const QRect page = w.fra_edit(t).geometry();
+    const QRect strip = w.Tab_Edit->geometry();
+    const QRgb grey = w.fra_edit(t).palette().color(QPalette::Window).rgb();
+    // Beside the page up to the panel button, and under it down to the end
+    // of the strip, the panel shows the page's own grey.
+    int other = 0;
+    for (int y = strip.top(); y <= strip.bottom(); ++y)
+      for (int x = page.left(); x < w.cmd_showhide->x(); ++x) {
+        if (page.contains(x, y)) continue;
+        other += shot.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio)) != grey;
+      }
+    EXPECT_EQ(other, 0);
+    EXPECT_LE(strip.bottom() - page.bottom(), 3);
+  }
 }
 
 TEST_F(MainWindowTest, MinimisingTakesTheTextureWindowAlongAndLaysNothingOut) {
