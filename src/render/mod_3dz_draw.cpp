@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -151,7 +152,10 @@ void DrawPolygon(const model& doc, const Model3DZ& rec, int16_t faceID, const Fa
 // blending, no stencil, no logic operation), the picture does not depend on
 // the order of the fragments except where two lie at exactly the same depth:
 // there the outlines of a part file are drawn after all of its faces, with
-// four switches in all. Where the order shows everywhere (no depth test, as
+// four switches in all. They go to GL as one run of lines, the edges GL
+// itself would draw for each outline (the polygon mode's stage costs more
+// than the lines); a face GL might see otherwise (a corner near the view's
+// edges, a triangle seen nearly edge-on) is outlined by GL after that run. Where the order shows everywhere (no depth test, as
 // in the rendering-sequence view, or another function) and in a picking
 // pass, whose hit records follow the names as they are loaded, each outline
 // is drawn in place.
@@ -188,12 +192,24 @@ class OutlinePass {
     glGetFloatv(GL_CURRENT_COLOR, colour.data());
     glGetFloatv(GL_CURRENT_TEXTURE_COORDS, coordinate.data());
     glDisable(GL_TEXTURE_2D);
-    glPolygonMode(GL_FRONT, GL_LINE);
-    for (const Queued& q : queued_) {
-      glColor3f(q.colour[0], q.colour[1], q.colour[2]);
-      RunStep([&] { Draw_Face(doc, rec, q.where, q.faceID, offset, FrontFaces::Unfilled); });
+    const Projection projection = Projection::Current();
+    std::vector<const Queued*> inPlace;
+    {
+      GLPrimitive lines(GL_LINES);
+      for (const Queued& q : queued_) {
+        RunStep([&] {
+          if (!SendEdges(doc, rec, q, offset, projection)) inPlace.push_back(&q);
+        });
+      }
     }
-    glPolygonMode(GL_FRONT, GL_FILL);
+    if (!inPlace.empty()) {
+      glPolygonMode(GL_FRONT, GL_LINE);
+      for (const Queued* q : inPlace) {
+        glColor3f(q->colour[0], q->colour[1], q->colour[2]);
+        RunStep([&] { Draw_Face(doc, rec, q->where, q->faceID, offset, FrontFaces::Unfilled); });
+      }
+      glPolygonMode(GL_FRONT, GL_FILL);
+    }
     glEnable(GL_TEXTURE_2D);
     glColor4fv(colour.data());
     glTexCoord4fv(coordinate.data());
@@ -205,6 +221,86 @@ class OutlinePass {
     int16_t faceID;
     std::array<GLfloat, 3> colour;
   };
+
+  // Window coordinates of model points, worked out as GL works them out.
+  struct Projection {
+    std::array<GLfloat, 16> mvp{};
+    std::array<GLint, 4> viewport{};
+    static Projection Current() {
+      std::array<GLfloat, 16> m{}, p{};
+      glGetFloatv(GL_MODELVIEW_MATRIX, m.data());
+      glGetFloatv(GL_PROJECTION_MATRIX, p.data());
+      Projection r;
+      glGetIntegerv(GL_VIEWPORT, r.viewport.data());
+      for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+          GLfloat v = 0;
+          for (int k = 0; k < 4; ++k) v += p[k * 4 + i] * m[j * 4 + k];
+          r.mvp[j * 4 + i] = v;
+        }
+      return r;
+    }
+    // False when the point is not well inside the view volume.
+    bool Window(const WorldPoint& w, GLfloat& x, GLfloat& y) const {
+      const GLfloat px = w.x, py = w.y, pz = w.z;
+      GLfloat c[4];
+      for (int i = 0; i < 4; ++i) c[i] = mvp[i] * px + mvp[4 + i] * py + mvp[8 + i] * pz + mvp[12 + i];
+      if (!(c[3] > 0) || !(c[0] > -c[3] && c[0] < c[3]) || !(c[1] > -c[3] && c[1] < c[3]) ||
+          !(c[2] > -c[3] && c[2] < c[3]))
+        return false;
+      const GLfloat inv = 1.0f / c[3];
+      x = c[0] * inv * (viewport[2] * 0.5f) + (viewport[0] + viewport[2] * 0.5f);
+      y = c[1] * inv * (viewport[3] * 0.5f) + (viewport[1] + viewport[3] * 0.5f);
+      return true;
+    }
+  };
+
+  // Sends the edges GL would draw for the outline of the face: its polygon
+  // cut into the triangles (w1, w2, w0), (w2, w3, w0)..., each front-facing
+  // one giving its outer edges, in the order and direction GL draws them.
+  // False (nothing sent) when a corner lies near or past the view's edges.
+  static bool SendEdges(const model& doc, const Model3DZ& rec, const Queued& q, const Node3DZ& offset,
+                        const Projection& projection) {
+    const Face3DZ& face = rec.Elements(q.where.element).Faces(q.where.face);
+    if (face.Type == 0 || face.Type == kTypeLine || face.Type == kTypeNull) return true;
+    if (!PassesStateGate(doc, face)) return true;
+    const int n = face.NodeCount;
+    if (n < 3) return false;
+    WorldPoint w[256];
+    GLfloat wx[256], wy[256];
+    for (int k = 0; k < n; ++k) {
+      w[k] = World_Position(rec, CornerNode(rec, face, n - 1 - k), offset);
+      if (!projection.Window(w[k], wx[k], wy[k])) return false;
+    }
+    // Which way a triangle faces is decided here only where rounding cannot
+    // turn the answer: a triangle seen nearly edge-on leaves the whole
+    // outline to GL.
+    bool front[256];
+    for (int i = 0; i + 2 < n; ++i) {
+      const int a = i + 1, b = i + 2, c = 0;
+      const GLfloat ex = wx[a] - wx[c], ey = wy[a] - wy[c];
+      const GLfloat fx = wx[b] - wx[c], fy = wy[b] - wy[c];
+      const GLfloat det = ex * fy - ey * fx;
+      if (!(std::fabs(det) > 1e-3f * (std::fabs(ex * fy) + std::fabs(ey * fx)) + 1e-3f)) return false;
+      front[i] = det > 0;
+    }
+    glColor3f(q.colour[0], q.colour[1], q.colour[2]);
+    for (int i = 0; i + 2 < n; ++i) {
+      const int a = i + 1, b = i + 2, c = 0;
+      if (!front[i]) continue;
+      if (i == 0) {
+        Vertex(w[c]);
+        Vertex(w[a]);
+      }
+      Vertex(w[a]);
+      Vertex(w[b]);
+      if (i + 3 == n) {
+        Vertex(w[b]);
+        Vertex(w[c]);
+      }
+    }
+    return true;
+  }
 
   static bool OrderFreeDepthTest() {
     if (!glIsEnabled(GL_DEPTH_TEST) || glIsEnabled(GL_BLEND) || glIsEnabled(GL_STENCIL_TEST) ||
