@@ -159,7 +159,16 @@ start_on_set() {
   pid=$!
   box=$(window_titled "Wirevane") || true
   [ -n "$box" ] || fail "the set question did not appear"
-  type_into "$box" Return
-  main=$(window_titled "Wirevane - $(basename "$2")") || true
+  # On a busy machine (the sanitizer build under load) the box can take the
+  # focus after the key meant for it has gone; while it is still up, the key
+  # is given again.
+  main=""
+  for attempt in 1 2 3; do
+    type_into "$box" Return
+    main=$(window_titled "Wirevane - $(basename "$2")" 20) || true
+    [ -z "$main" ] || break
+    xdotool search --onlyvisible --name "^Wirevane\$" >/dev/null 2>&1 || break
+  done
+  [ -n "$main" ] || main=$(window_titled "Wirevane - $(basename "$2")") || true
   [ -n "$main" ] || fail "the main window did not show the loaded model"
 }
