@@ -66,9 +66,11 @@ const Face3DZ& ExistingFace(const Model3DZ& record, FaceRef ref) {
 
 // The predefined pair a part's code and number make (the rows of cbo_2_predef);
 // "2-4" has two rows, of which the code-and-number pair shows the second.
+// No row stands for code 1 with number 0, which shows "-- NONE --" rather
+// than the row above "1-1" ("2-7 No.4 Eng. in 4-Engs", a pair it is not).
 int PredefinedRow(const Part3DZ& part) {
   if (part.Code == 2) return part.Num <= 3 ? part.Num + 1 : part.Num + 2;
-  if (part.Code == 1) return part.Num + 9;
+  if (part.Code == 1) return part.Num == 0 ? 0 : part.Num + 9;
   return 0;
 }
 

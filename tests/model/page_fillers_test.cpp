@@ -311,7 +311,8 @@ TEST_P(PartsPredefinedRow, FollowsCodeAndNumber) {
 INSTANTIATE_TEST_SUITE_P(Rows, PartsPredefinedRow,
                          ::testing::Values(PredefCase{2, 0, 1}, PredefCase{2, 1, 2}, PredefCase{2, 3, 4},
                                            PredefCase{2, 4, 6}, PredefCase{2, 7, 9}, PredefCase{1, 1, 10},
-                                           PredefCase{1, 2, 11}, PredefCase{1, 3, 12}, PredefCase{0, 5, 0}));
+                                           PredefCase{1, 2, 11}, PredefCase{1, 3, 12}, PredefCase{0, 5, 0},
+                                           PredefCase{1, 0, 0}));
 
 TEST_F(PageFillers, PartsStopSilentlyAtACodeNoRowShows) {
   Model3DZ rec = MakeModel(3, {{Hardpoint(1)}});

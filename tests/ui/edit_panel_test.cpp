@@ -293,8 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditPanelTest, NoPageFillChangesARecordOrTheProject) {
   Model3DZ tempting = Record();
-  // A part whose code and number make the row "2-7 No.4 Eng. in 4-Engs",
-  // which chosen would store code 2 and number 7.
+  // A part whose code and number no predefined row stands for: the list
+  // shows "-- NONE --", which chosen would store code 0 and number 0.
   tempting.Parts(1) = Part3DZ{1, 0, 1, 2, 3};
   LoadSet({tempting, Record(), Record()});
   // The centre moved and left as it is, the part and the node shown.
@@ -335,7 +335,8 @@ TEST_F(EditPanelTest, NoPageFillChangesARecordOrTheProject) {
   ShowTab(kTabElements);
   EXPECT_EQ(W().txt_3_flag->Text(), "0");
   ShowTab(kTabParts);
-  EXPECT_EQ(W().cbo_2_predef->Text(), "2-7 No.4 Eng. in 4-Engs");
+  // A part coded 1-0 has no predefined row.
+  EXPECT_EQ(W().cbo_2_predef->Text(), "-- NONE --");
   ShowTab(kTabNodes);
   EXPECT_EQ(W().txt_4_x->Text(), "-32768");
   EXPECT_EQ(W().upd_4_x->Value(), -32767);

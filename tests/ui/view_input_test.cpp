@@ -120,6 +120,20 @@ class ViewInputTest : public WindowTest {
 
   void Tab(int tab) { W().Tab_Edit->SetSelectedItem(tab); }
 
+  // The Elements page shows the face of this element (its own face, as both
+  // of the two are alone in theirs), a coloured polygon whose first corner
+  // uses this node at this place.
+  void ExpectPageShows(int element, int node, int x, int y, int z) {
+    EXPECT_EQ(W().upd_3_elem->Value(), element);
+    EXPECT_EQ(W().txt_3_elem->Text(), std::to_string(element));
+    EXPECT_EQ(W().upd_3_pb->Value(), 0);
+    EXPECT_EQ(W().cbo_3_type->Text(), "3 - Coloured Poly");
+    EXPECT_EQ(W().txt_3_node(0).Text(), std::to_string(node));
+    EXPECT_EQ(W().txt_3_x(0).Text(), std::to_string(x));
+    EXPECT_EQ(W().txt_3_y(0).Text(), std::to_string(y));
+    EXPECT_EQ(W().txt_3_z(0).Text(), std::to_string(z));
+  }
+
   int frames = 0;
 };
 
@@ -423,7 +437,9 @@ TEST_P(MoveDrag, MovesTheSelectedFaceAlongTheAxisAsTheViewPairsThem) {
   (W().*c.view)();
   (W().*c.axis)();
   W().mnu_m_move_Click();
-  TheModel().m_currelem = 100;
+  // Face B chosen on the page, which shows it before the drag.
+  W().upd_3_elem->SetValue(1);
+  ASSERT_EQ(TheModel().m_currelem, 100);
   const Model3DZ before = TheModel().Slot3DZ(0);
   W().pic_render_MouseMove(0, 0, 50, 50);
   frames = 0;
@@ -440,6 +456,9 @@ TEST_P(MoveDrag, MovesTheSelectedFaceAlongTheAxisAsTheViewPairsThem) {
     EXPECT_EQ(after.Nodes(n).Y - before.Nodes(n).Y, moved ? c.dY : 0);
     EXPECT_EQ(after.Nodes(n).Z - before.Nodes(n).Z, moved ? c.dZ : 0);
   }
+  // The drag's refill shows where the face's first corner is now.
+  const Node3DZ& corner = after.Nodes(4);
+  ExpectPageShows(1, 4, corner.X, corner.Y, corner.Z);
 }
 
 INSTANTIATE_TEST_SUITE_P(ViewsAndAxes, MoveDrag, testing::ValuesIn(MoveCases()),
@@ -508,15 +527,16 @@ TEST_F(ViewInputTest, AClickInThePickToolSelectsTheFaceUnderTheCursor) {
   ASSERT_EQ(MouseMode, kMousePick);
   Click(Logical(25, 0));
   EXPECT_EQ(TheModel().m_currelem, 100);
-  EXPECT_EQ(W().upd_3_elem->Value(), 1);
-  EXPECT_EQ(W().upd_3_pb->Value(), 0);
+  ExpectPageShows(1, 4, 10, -15, 0);
   // Any button picks.
   Click(Logical(-25, 0), Qt::RightButton);
   EXPECT_EQ(TheModel().m_currelem, 0);
-  EXPECT_EQ(W().upd_3_elem->Value(), 0);
+  ExpectPageShows(0, 0, -40, -15, 0);
+  // A click on nothing selects nothing; the page keeps the last face.
   Click(Logical(0, 40));
   EXPECT_EQ(TheModel().m_currelem, -1);
   EXPECT_EQ(TheModel().m_currnode, -1);
+  ExpectPageShows(0, 0, -40, -15, 0);
 }
 
 TEST_F(ViewInputTest, InTheMoveToolCtrlAloneMakesTheReleaseAPick) {
