@@ -44,12 +44,6 @@ create_project="112 401"
 # The settings' sky colour 178,229,255 as the view clears to it (divided by 256).
 sky="rgb(177,228,254)"
 
-click_at() {
-  # shellcheck disable=SC2086  # the place is two words
-  xdotool mousemove --window "$1" $2 click 1
-  sleep "${3:-0.5}"
-}
-
 # The share of the view's pixels that are not the sky.
 aircraft_share() {
   shot "$view" "$1"
