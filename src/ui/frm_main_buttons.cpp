@@ -47,6 +47,14 @@ void frm_main_t::cbo_1_3dz_Click() {
     doc.m_currelem = 0;
     doc.m_currnode = 0;
     doc.WriteInfo(kTabModelInfo);
+    // The Elements and Nodes pages store into the face and node their
+    // selectors name: they must name the new slot's first face and node too,
+    // or an edit there would land on another face than the one shown.
+    RunStep([&] { upd_3_pb->SetValue(0); });
+    RunStep([&] { upd_3_elem->SetValue(0); });
+    RunStep([&] { upd_4_node->SetValue(0); });
+    doc.m_currelem = 0;
+    doc.m_currnode = 0;
     frm_texture().Set_Texture(doc.m_curr3dz);
     return;
   }

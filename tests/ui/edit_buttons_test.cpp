@@ -24,6 +24,7 @@
 #include "model/record_check.h"
 #include "toolkit/file_dialog.h"
 #include "ui/frm_main.h"
+#include "ui/frm_texture.h"
 #include "window_test_support.h"
 
 namespace wv::test {
@@ -56,8 +57,11 @@ Model3DZ Record() {
   return AsReadBack(m);
 }
 
-// Small enough to tell apart from Record() by its counts.
-Model3DZ SmallRecord() { return AsReadBack(MakeModel(4, {{Face(kTypeColouredPoly, {0, 1, 2})}})); }
+// Told apart from Record() by its counts; face 201 is there too.
+Model3DZ SmallRecord() {
+  const std::vector<Face3DZ> two{Face(kTypeColouredPoly, {0, 1, 2}), Face(kTypeColouredPoly, {1, 2, 3})};
+  return AsReadBack(MakeModel(4, {two, two, two}));
+}
 
 class EditButtonsTest : public WindowTest {
  protected:
@@ -85,11 +89,11 @@ class EditButtonsTest : public WindowTest {
     TheModel().Load((folder_ / "PTSTF.3DZ").string());
     ASSERT_EQ(TheModel().M_Type, kModel3DZ);
     sink_.Clear();
+    slot0_ = Rec(0);
   }
   // Record() in slots 0 and 1, slot 1 edited (chosen in the slot list).
   void LoadTwoAndEditSlot1() {
     LoadSet({Record(), Record()});
-    slot0_ = Rec(0);
     ShowTab(kTabModelInfo);
     W().cbo_1_3dz->SetListIndex(1);
     ASSERT_EQ(TheModel().m_curr3dz, 1);
@@ -157,18 +161,36 @@ class EditButtonsTest : public WindowTest {
 
 TEST_F(EditButtonsTest, ChoosingALoadedSlotEditsItFromItsFirstFaceAndNode) {
   LoadSet({Record(), SmallRecord()});
+  SelectFace(201);
+  ShowTab(kTabNodes);
+  W().upd_4_node->SetValue(7);
   ShowTab(kTabModelInfo);
-  TheModel().m_currelem = 201;
-  TheModel().m_currnode = 7;
+  const bool textureWindowBefore = frm_texture_exists();
   W().cbo_1_3dz->SetListIndex(1);
   EXPECT_EQ(TheModel().m_curr3dz, 1);
   EXPECT_EQ(TheModel().m_currelem, 0);
   EXPECT_EQ(TheModel().m_currnode, 0);
   EXPECT_EQ(W().txt_1_numnodes->Text(), "4");
-  EXPECT_EQ(W().txt_1_numelems->Text(), "1");
+  EXPECT_EQ(W().txt_1_numelems->Text(), "3");
   EXPECT_TRUE(sink_.Shown().empty());
-  // The edits now go to slot 1.
+  // The texture window is there for the slot's texture, but not opened.
+  EXPECT_FALSE(textureWindowBefore);
+  ASSERT_TRUE(frm_texture_exists());
+  EXPECT_FALSE(frm_texture().isVisible());
+  // The pages show, and store into, the slot's first face and node.
+  ShowTab(kTabElements);
+  EXPECT_EQ(W().upd_3_elem->Value(), 0);
+  EXPECT_EQ(W().upd_3_pb->Value(), 0);
+  EXPECT_EQ(TheModel().m_currelem, 0);
+  Enter(*W().txt_3_att1, "99");
+  EXPECT_EQ(Rec(1).Elements(0).Faces(0).Att1, 99);
+  EXPECT_EQ(Rec(1).Elements(2).Faces(1).Att1, 0);
   ShowTab(kTabNodes);
+  EXPECT_EQ(W().upd_4_node->Value(), 0);
+  Enter(*W().txt_4_x, "-3");
+  EXPECT_EQ(Rec(1).Nodes(0).X, -3);
+  EXPECT_EQ(Rec(0), slot0_);
+  // The edits now go to slot 1.
   Click(W().cmd_4_add);
   EXPECT_EQ(Rec(1).Header.NumNodes, 5);
   EXPECT_EQ(Rec(0).Header.NumNodes, 30);
