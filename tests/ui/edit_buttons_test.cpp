@@ -123,9 +123,11 @@ class EditButtonsTest : public WindowTest {
     else
       W().Tab_Edit->SetSelectedItem(t);
   }
+  // As the user does: the element typed with Enter (which shows its own
+  // face), then the piggyback chosen with its up-down.
   void SelectFace(int id) {
     ShowTab(kTabElements);
-    W().upd_3_elem->SetValue(id / 100);
+    Enter(*W().txt_3_elem, std::to_string(id / 100));
     W().upd_3_pb->SetValue(id % 100);
     ASSERT_EQ(TheModel().m_currelem, id);
   }
@@ -349,6 +351,21 @@ TEST_F(EditButtonsTest, DuplicateButtonsCopyTheFaceAndRefillThePages) {
   EXPECT_TRUE(sink_.Shown().empty());
   ExpectConsistent();
   EXPECT_EQ(Rec(0), slot0_);
+}
+
+TEST_F(EditButtonsTest, DuplicatesTheFormatCannotHoldAreRefusedWithTheReason) {
+  // 255 elements, the first with 100 faces.
+  std::vector<std::vector<Face3DZ>> elements(255, {Face(kTypeColouredPoly, {0, 1, 2})});
+  elements[0].assign(100, Face(kTypeColouredPoly, {0, 1, 2}));
+  LoadSet({AsReadBack(MakeModel(4, elements))});
+  SelectFace(99);
+  const Model3DZ before = Edited();
+  Click(W().cmd_3_newpb);
+  Click(W().cmd_3_newelem);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{kMsgPiggybackLimit, kMsgElementLimit}));
+  EXPECT_EQ(Edited(), before);
+  EXPECT_EQ(TheModel().m_currelem, 99);
+  ExpectConsistent();
 }
 
 TEST_F(EditButtonsTest, DeleteButtonsRemoveTheElementOrFaceAndKeepASelection) {
