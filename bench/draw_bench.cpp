@@ -1,186 +1,248 @@
-// Frames per second of a full frame (clear, model.Draw, swap) in a 1024 x 768
-// view: a seven-slot set of part files at the format's limits (255 elements,
-// 256 nodes each), the same set with face outlines, with nodes or in
-// rendering-sequence order, a small model, and the empty scene. The drawing is
-// immediate mode every frame, so this is the number that decides whether
-// editing a full set stays fluid. Needs an X display: run under Xvfb with
-// llvmpipe (LIBGL_ALWAYS_SOFTWARE=1).
+// Frames per second of a full frame (clear, model.Draw, swap, then the
+// pending events, as the render loop runs it) in a 1024 x 768 view, for every
+// display mode, on the seven part files at the format's limits that
+// make_limit_set writes (12,501 faces, 10,710 of them textured quads), loaded
+// the way the program loads a set: model.Load on the main file, Yes to the set
+// question, the texture read from its PCX file.
+//
+// Each mode's frames are timed in turns with a bare clear-and-swap, so that
+// every case reports its frame rate ("fps") and its frame time as a multiple
+// of the bare frame's ("x_bare"), both taken under the same load of the
+// machine. A frame drawn while the view is not exposed is never presented, so
+// such a frame fails the case instead of flattering it.
+//
+// The sample aircraft and the empty scene are timed the same way. Needs an X
+// display: run under Xvfb with llvmpipe (LIBGL_ALWAYS_SOFTWARE=1).
+// WV_DRAW_BENCH_SHOT=folder keeps a picture of each case's last frame.
 
 #include <GL/gl.h>
+#include <stdlib.h>
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QOpenGLContext>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "bench_flags.h"
 #include "bench_support.h"
 #include "model/app_globals.h"
-#include "model/mod_3dz_io.h"
 #include "model/model.h"
 #include "render/model_draw.h"
 #include "render/ogl_graphics.h"
 #include "render/render_frame.h"
 #include "render/view_options.h"
+#include "toolkit/qt_message_sink.h"
 #include "tools/limit_set.h"
+#include "tools/sample_aircraft.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kViewWidth = 1024;
 constexpr int kViewHeight = 768;
-constexpr int kGrid = wv::kLimitGrid;
-constexpr int kCell = wv::kLimitCell;
-constexpr int kElements = wv::kLimitElements;
 
 std::unique_ptr<QWidget> g_host;
 std::filesystem::path g_folder;
 wv::StoredViewOptions g_options;
 
-GLuint MakeTexture() {
-  std::vector<uint8_t> texels(256 * 256 * 3);
-  for (int y = 0; y < 256; ++y) {
-    for (int x = 0; x < 256; ++x) {
-      uint8_t* t = &texels[static_cast<size_t>((y * 256 + x) * 3)];
-      t[0] = static_cast<uint8_t>(x);
-      t[1] = static_cast<uint8_t>(y);
-      t[2] = static_cast<uint8_t>(x ^ y);
-    }
-  }
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 256, 256, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
-  return name;
+enum class Scene { LimitSet, SampleAircraft, Empty };
+
+// Loads a set the way Model > Load Model does, with Yes to "Load this model
+// AND connected models?"; answers the number of slots loaded.
+int LoadSet(const std::filesystem::path& mainFile) {
+  wv::ScriptedMessageSink sink;
+  sink.Answer(wv::MsgAnswer::Yes);
+  wv::ReplaceTheModel();
+  wv::TheModel().Load(mainFile.string());
+  int loaded = 0;
+  for (int k = 0; k <= wv::kLastPartSlot; ++k) loaded += wv::TheModel().Check3DZ(static_cast<int16_t>(k)) ? 1 : 0;
+  return loaded;
 }
 
-// Writes the part files of a set and loads it the way the program does; the
-// connected parts are placed around the main one.
-// Each part is a grid part of two quads per element (the top face and a
-// piggyback facing down), textured with a texture file that is not there: the
-// bench binds its own texture.
-void LoadSet(int slotCount, int elements) {
-  wv::GridPartShape shape;
-  shape.elements = elements;
-  const wv::Model3DZ part = wv::GridPart(shape);
-  const auto fileOf = [](size_t k) { return g_folder / (std::string("P51") + wv::kSetEndings[k] + ".3DZ"); };
-  for (int k = 0; k < slotCount; ++k) wv::Save_3DZ(part, fileOf(static_cast<size_t>(k)).string());
-  for (int k = slotCount; k < 7; ++k) std::filesystem::remove(fileOf(static_cast<size_t>(k)));
-  wv::ReplaceTheModel();
+// The whole set in view, as while editing it: the perspective of the picking
+// benchmark, the Elements tab, a face of the main part selected.
+void LookAtTheSet(int16_t zoom) {
   wv::model& m = wv::TheModel();
-  m.Load((g_folder / "P51F.3DZ").string());
-  const GLuint texture = MakeTexture();
-  for (int k = 0; k < slotCount; ++k) {
-    wv::Model3DZ& rec = m.Slot3DZ(k);
-    rec.TexID(0) = static_cast<int32_t>(texture);
-    wv::Node3DZ& at = m.Slot3DZ(0).SpecialPts(k);
-    at.X = static_cast<int16_t>(k == 0 ? 0 : ((k - 1) % 3 - 1) * kGrid * kCell);
-    at.Y = static_cast<int16_t>(k == 0 ? 0 : (k <= 3 ? 1 : -1) * kGrid * kCell);
-  }
   wv::CurrentView = wv::kViewPerspective;
-  m.m_zoom = -2600;
+  wv::SelectionType = wv::kTabElements;
+  m.m_zoom = zoom;
   m.m_xrot = 20;
   m.m_yrot = -60;
-  m.m_currelem = 1200;  // a face of the main part selected, as while editing
+  m.m_currelem = 1200;
   m.m_currnode = -1;
-  wv::SelectionType = wv::kTabElements;
   const QSize device = wv::bench::DeviceViewSize();
   wv::OGL.ReSizeGLScene(device.width(), device.height());
 }
 
-void Frames(benchmark::State& state, const char* name) {
-  wv::InstallModelDrawHook();
-  wv::bench::TimeFrames(state, [] { wv::Render_Frame(); });
-  // WV_DRAW_BENCH_SHOT=folder keeps a picture of the last frame of each case.
-  if (const char* shot = std::getenv("WV_DRAW_BENCH_SHOT")) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    wv::Draw(wv::TheModel());
-    QImage image(kViewWidth, kViewHeight, QImage::Format_RGBA8888);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, kViewWidth, kViewHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-    image.mirrored().save(QString::fromStdString(std::string(shot) + "/" + name + ".png"));
+// Loads the scene unless it is the one loaded; false (and the case fails)
+// when not all of its slots could be read.
+bool Show(Scene scene, benchmark::State& state) {
+  static Scene shown = Scene::Empty;
+  static bool any = false;
+  if (!any || shown != scene) {
+    any = true;
+    shown = scene;
+    if (scene == Scene::LimitSet && LoadSet(g_folder / "limit" / "P51F.3DZ") != 7) {
+      state.SkipWithError("the limit set did not load into seven slots");
+      any = false;
+      return false;
+    }
+    if (scene == Scene::SampleAircraft && LoadSet(g_folder / "sample" / "P51DF.3DZ") != 3) {
+      state.SkipWithError("the sample aircraft did not load into three slots");
+      any = false;
+      return false;
+    }
+    if (scene == Scene::Empty) wv::ReplaceTheModel();
   }
-  wv::SetDrawHook(nullptr);
+  LookAtTheSet(scene == Scene::SampleAircraft ? -700 : -2600);
+  return true;
 }
 
-void Options(bool faces, bool nodes, bool rs) {
+void BareFrame() {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  wv::OGL.Context()->swapBuffers(wv::OGL.View());
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void KeepShot(const char* name) {
+  const char* folder = std::getenv("WV_DRAW_BENCH_SHOT");
+  if (!folder) return;
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  wv::Draw(wv::TheModel());
+  QImage image(kViewWidth, kViewHeight, QImage::Format_RGBA8888);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, kViewWidth, kViewHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+  image.mirrored().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
+struct Mode {
+  const char* name;
+  Scene scene;
+  bool texture, faces, nodes, rs;
+};
+
+// Frames of the mode and bare frames in turns. The case's time is the mode's
+// frames alone.
+void Frames(benchmark::State& state, const Mode& mode) {
   g_options = wv::StoredViewOptions{};
-  g_options.faces = faces;
-  g_options.nodes = nodes;
-  g_options.rs = rs;
+  g_options.texture = mode.texture;
+  g_options.faces = mode.faces;
+  g_options.nodes = mode.nodes;
+  g_options.rs = mode.rs;
+  if (!Show(mode.scene, state)) return;
+  wv::InstallModelDrawHook();
+  Clock::duration drawn{}, bare{};
+  long unexposed = 0;
+  for (auto _ : state) {
+    if (!wv::OGL.View()->isExposed()) ++unexposed;
+    const Clock::time_point a = Clock::now();
+    wv::Render_Frame();
+    QApplication::processEvents();
+    const Clock::time_point b = Clock::now();
+    BareFrame();
+    QApplication::processEvents();
+    const Clock::time_point c = Clock::now();
+    state.SetIterationTime(Seconds(b - a));
+    drawn += b - a;
+    bare += c - b;
+  }
+  glFinish();
+  KeepShot(mode.name);
+  wv::SetDrawHook(nullptr);
+  if (unexposed > 0) {
+    state.SkipWithError(("the view was not exposed for " + std::to_string(unexposed) +
+                         " frames: they were never presented")
+                            .c_str());
+    return;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["fps"] = n / Seconds(drawn);
+  state.counters["bare_fps"] = n / Seconds(bare);
+  state.counters["x_bare"] = Seconds(drawn) / Seconds(bare);
 }
 
-void BM_FullFrameSevenSlotsAtLimits(benchmark::State& state) {
-  Options(false, false, false);
-  LoadSet(7, kElements);
-  Frames(state, "SevenSlotsAtLimits");
-}
-BENCHMARK(BM_FullFrameSevenSlotsAtLimits)->Unit(benchmark::kMillisecond)->UseRealTime();
+constexpr Mode kDefault{"Default", Scene::LimitSet, true, false, false, false};
+constexpr Mode kUntextured{"TexturedFacesOff", Scene::LimitSet, false, false, false, false};
+constexpr Mode kOutlines{"FaceOutlines", Scene::LimitSet, true, true, false, false};
+constexpr Mode kOutlinesUntextured{"FaceOutlinesTexturedFacesOff", Scene::LimitSet, false, true, false, false};
+constexpr Mode kNodes{"Nodes", Scene::LimitSet, true, false, true, false};
+constexpr Mode kSequence{"RenderingSequence", Scene::LimitSet, true, false, false, true};
+constexpr Mode kSample{"SampleAircraft", Scene::SampleAircraft, true, false, false, false};
+constexpr Mode kEmpty{"EmptyScene", Scene::Empty, true, false, false, false};
 
-void BM_FullFrameSevenSlotsOutlines(benchmark::State& state) {
-  Options(true, false, false);
-  LoadSet(7, kElements);
-  Frames(state, "SevenSlotsOutlines");
+void BM_BareClearAndSwap(benchmark::State& state) {
+  long unexposed = 0;
+  for (auto _ : state) {
+    if (!wv::OGL.View()->isExposed()) ++unexposed;
+    BareFrame();
+    QApplication::processEvents();
+  }
+  glFinish();
+  if (unexposed > 0) {
+    state.SkipWithError("the view was not exposed: frames were never presented");
+    return;
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_FullFrameSevenSlotsOutlines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_FullFrameSevenSlotsNodes(benchmark::State& state) {
-  Options(false, true, false);
-  LoadSet(7, kElements);
-  Frames(state, "SevenSlotsNodes");
-}
-BENCHMARK(BM_FullFrameSevenSlotsNodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+#define WV_FRAME_CASE(mode)                                                       \
+  void BM_LimitSet##mode(benchmark::State& state) { Frames(state, k##mode); } \
+  BENCHMARK(BM_LimitSet##mode)->Unit(benchmark::kMillisecond)->UseManualTime()
 
-void BM_FullFrameSevenSlotsRenderingSequence(benchmark::State& state) {
-  Options(false, false, true);
-  LoadSet(7, kElements);
-  Frames(state, "SevenSlotsRenderingSequence");
-}
-BENCHMARK(BM_FullFrameSevenSlotsRenderingSequence)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareClearAndSwap)->Unit(benchmark::kMillisecond)->UseRealTime();
+WV_FRAME_CASE(Default);
+WV_FRAME_CASE(Untextured);
+WV_FRAME_CASE(Outlines);
+WV_FRAME_CASE(OutlinesUntextured);
+WV_FRAME_CASE(Nodes);
+WV_FRAME_CASE(Sequence);
 
-void BM_FullFrameSmallModel(benchmark::State& state) {
-  Options(false, false, false);
-  LoadSet(1, 12);
-  Frames(state, "SmallModel");
-}
-BENCHMARK(BM_FullFrameSmallModel)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_SampleAircraft(benchmark::State& state) { Frames(state, kSample); }
+BENCHMARK(BM_SampleAircraft)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-void BM_FullFrameEmptyScene(benchmark::State& state) {
-  Options(false, false, false);
-  wv::ReplaceTheModel();
-  Frames(state, "EmptyScene");
-}
-BENCHMARK(BM_FullFrameEmptyScene)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_EmptyScene(benchmark::State& state) { Frames(state, kEmpty); }
+BENCHMARK(BM_EmptyScene)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  std::string pattern = (std::filesystem::temp_directory_path() / "wv_draw_bench_XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return 2;
+  g_folder = pattern;
+  int result = 0;
   g_host = wv::bench::ShowGLHost(kViewWidth, kViewHeight);
-  if (!g_host) return 1;
-  wv::SetViewOptions(&g_options);
-  g_folder = std::filesystem::temp_directory_path() / "wv_draw_bench";
-  std::filesystem::create_directories(g_folder);
-
-  // Frame rates settle over a couple of seconds of frames.
-  wv::bench::InitializeWithDefaults(argc, argv, {"--benchmark_min_time=2"});
-  wv::bench::AddViewContext();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-
-  wv::SetViewOptions(nullptr);
+  if (!g_host) {
+    std::fprintf(stderr, "no rendering context\n");
+    result = 1;
+  } else if (!wv::WriteLimitSet((g_folder / "limit").string()) ||
+             !wv::WriteSampleAircraft((g_folder / "sample").string())) {
+    std::fprintf(stderr, "the part files were not written into %s\n", g_folder.c_str());
+    result = 1;
+  } else {
+    wv::SetViewOptions(&g_options);
+    // Frame rates settle over a couple of seconds of frames.
+    wv::bench::InitializeWithDefaults(argc, argv, {"--benchmark_min_time=2"});
+    wv::bench::AddViewContext();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wv::SetViewOptions(nullptr);
+  }
   wv::ReleaseTheModel();
-  std::filesystem::remove_all(g_folder);
+  std::error_code ec;
+  std::filesystem::remove_all(g_folder, ec);
   wv::OGL.CleanUp();
   g_host.reset();
-  return 0;
+  return result;
 }

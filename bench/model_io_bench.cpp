@@ -1,72 +1,64 @@
-// Reading and writing a part file at the format's size limit (255 elements,
-// about 32 KB), each beside the plain file operation on the same bytes:
-// parsing should stay within 10 times a plain read, writing within 3 times a
-// one-call write.
+// Reading and writing a part file at the format's limits: the main file of
+// the set that make_limit_set writes (P51F.3DZ, 255 elements of six textured
+// quadrilaterals and a line, and the hardpoints that place the connected
+// parts; about 32 KB), each beside the plain file operation on the same
+// bytes, timed in turns in the same loop so that both see the same load of
+// the machine:
+//
+// - reading: Load_3DZ (read, decode, the texture lookup and the folder) beside
+//   a plain read (open, read the bytes into a buffer of their size, close);
+//   reported as "x_plain_read", the target is 8;
+// - writing: Save_3DZ (encode, then the safe replace: a temporary file
+//   written, flushed to disk and renamed over the file) and ReplaceFile alone
+//   beside a plain write (open, write, close), reported as "x_plain_write";
+//   the encoding alone is reported in microseconds.
+//
+// The files go to a folder of this process's own, removed at the end.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "base/files.h"
 #include "model/mod_3dz_io.h"
+#include "tools/limit_set.h"
 
 namespace wv {
 namespace {
 
-CornerList Corners(int n, int seed) {
-  CornerList l;
-  for (int k = 0; k < n; ++k) l.PushBack(static_cast<uint8_t>((seed * 7 + k * 13) & 0xFF));
-  l.PushBack(0);
-  return l;
-}
+using Clock = std::chrono::steady_clock;
 
-// 256 nodes, 255 elements of four textured hexagons each: 30 KB of file.
-Model3DZ LimitModel() {
-  Model3DZ m;
-  const int elements = 255, nodes = 256, faces = 4, corners = 6;
-  m.Header.Radius = 300;
-  m.Header.TextureName = {'B', 'E', 'N', 'C', 'H', '.', 'T', 'P', 'C', ' ', ' ', ' ', ' ', ' '};
-  m.Header.NumParts = 3;
-  m.Header.NumNodes = nodes;
-  m.Header.NumElements = elements;
-  m.Parts.Redim(2);
-  for (int k = 0; k <= nodes; ++k) m.Nodes.PushBack(Node3DZ{int16_t(k), int16_t(-k), int16_t(k * 3), int16_t(k % 3)});
-  for (int e = 0; e <= elements; ++e) {
-    m.Planes.PushBack(Plane3DZ{16384, 0, 0, e * 1000, 0});
-    m.RSLinks.PushBack(RSLink{static_cast<uint8_t>(e + 1 < elements ? e + 1 : 255), 255});
-    m.ElemOffset.PushBack(0);
-    Element3DZ el;
-    for (int f = 0; f < faces && e < elements; ++f) {
-      Face3DZ face;
-      face.Type = kTypeTexturedPoly;
-      face.Action = f == 3 ? 146 : 0;
-      face.NodeCount = corners;
-      face.NodeIdx = Corners(corners, e + f);
-      face.XMap = Corners(corners, e * 3 + f);
-      face.YMap = Corners(corners, e * 5 + f);
-      face.Att1 = 1;
-      face.Att2 = 2;
-      el.Faces.PushBack(face);
-    }
-    el.Faces.PushBack(Face3DZ{});
-    el.FaceCount = e < elements ? faces : 0;
-    m.Elements.PushBack(el);
-  }
-  return m;
-}
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 struct Files {
   Files() {
-    dir = (std::filesystem::temp_directory_path() / ("wv_bench_" + std::to_string(::getpid()))).string() + "/";
-    std::filesystem::create_directories(dir);
-    model = LimitModel();
-    bytes = Encode_3DZ(model);
-    ReplaceFile(dir + "BENCH.3DZ", bytes);
-    ReplaceFile(dir + "BENCH.PCX", std::vector<uint8_t>(16, 0));
+    std::string pattern = (std::filesystem::temp_directory_path() / "wv_model_io_bench_XXXXXX").string();
+    if (mkdtemp(pattern.data())) dir = pattern + "/";
+    ok = !dir.empty() && WriteLimitSet(dir);
+    part = dir + "P51F.3DZ";
+    if (ok) {
+      const std::optional<std::vector<uint8_t>> read = ReadWholeFile(part);
+      ok = read.has_value();
+      if (read) bytes = *read;
+      model = Load_3DZ(part, 0);
+      ok = ok && model.Loaded;
+    }
   }
-  ~Files() { std::filesystem::remove_all(dir); }
+  ~Files() {
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+  }
   std::string dir;
+  std::string part;
+  bool ok = false;
   Model3DZ model;
   std::vector<uint8_t> bytes;
 };
@@ -76,27 +68,109 @@ Files& TheFiles() {
   return files;
 }
 
-void BM_ReadWholeFile(benchmark::State& state) {
-  Files& f = TheFiles();
-  for (auto _ : state) benchmark::DoNotOptimize(ReadWholeFile(f.dir + "BENCH.3DZ"));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
-}
-BENCHMARK(BM_ReadWholeFile);
-
-void BM_Load_3DZ(benchmark::State& state) {
-  Files& f = TheFiles();
-  for (auto _ : state) {
-    Model3DZ r = Load_3DZ(f.dir + "BENCH.3DZ", 0);
-    if (!r.Loaded) state.SkipWithError("not loaded");
-    benchmark::DoNotOptimize(r);
+// The least a reader of the file has to do.
+bool PlainRead(const std::string& path, std::vector<uint8_t>& into) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = fstat(fd, &st) == 0;
+  if (ok) {
+    into.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (ok && done < into.size()) {
+      const ssize_t n = read(fd, into.data() + done, into.size() - done);
+      ok = n > 0;
+      if (ok) done += static_cast<size_t>(n);
+    }
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
+  close(fd);
+  return ok;
 }
-BENCHMARK(BM_Load_3DZ);
+
+// The least a writer of the file has to do.
+bool PlainWrite(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  close(fd);
+  return ok;
+}
+
+bool Ready(benchmark::State& state) {
+  if (TheFiles().ok) return true;
+  state.SkipWithError("the limit part could not be written or read");
+  return false;
+}
+
+void BM_ReadLimitPart(benchmark::State& state) {
+  if (!Ready(state)) return;
+  Files& f = TheFiles();
+  std::vector<uint8_t> buffer;
+  Clock::duration plain{}, load{};
+  for (auto _ : state) {
+    const Clock::time_point a = Clock::now();
+    const bool read = PlainRead(f.part, buffer);
+    benchmark::DoNotOptimize(buffer.data());
+    const Clock::time_point b = Clock::now();
+    Model3DZ r = Load_3DZ(f.part, 0);
+    benchmark::DoNotOptimize(r);
+    const Clock::time_point c = Clock::now();
+    if (!read || !r.Loaded || buffer.size() != f.bytes.size()) {
+      state.SkipWithError("the limit part was not read whole");
+      return;
+    }
+    state.SetIterationTime(Seconds(c - b));
+    plain += b - a;
+    load += c - b;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["load_us"] = Seconds(load) / n * 1e6;
+  state.counters["plain_read_us"] = Seconds(plain) / n * 1e6;
+  state.counters["x_plain_read"] = Seconds(load) / Seconds(plain);
+  state.counters["bytes"] = static_cast<double>(f.bytes.size());
+}
+BENCHMARK(BM_ReadLimitPart)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_WriteLimitPart(benchmark::State& state) {
+  if (!Ready(state)) return;
+  Files& f = TheFiles();
+  const std::string plainOut = f.dir + "PLAIN.3DZ", replaceOut = f.dir + "REPLACE.3DZ", saveOut = f.dir + "SAVE.3DZ";
+  Clock::duration plain{}, replace{}, save{}, encode{};
+  for (auto _ : state) {
+    const Clock::time_point a = Clock::now();
+    const bool written = PlainWrite(plainOut, f.bytes);
+    const Clock::time_point b = Clock::now();
+    ReplaceFile(replaceOut, f.bytes);
+    const Clock::time_point c = Clock::now();
+    const bool saved = Save_3DZ(f.model, saveOut);
+    const Clock::time_point d = Clock::now();
+    std::vector<uint8_t> encoded = Encode_3DZ(f.model);
+    benchmark::DoNotOptimize(encoded.data());
+    const Clock::time_point e = Clock::now();
+    if (!written || !saved || encoded != f.bytes) {
+      state.SkipWithError("the limit part was not written as read");
+      return;
+    }
+    state.SetIterationTime(Seconds(d - c));
+    plain += b - a;
+    replace += c - b;
+    save += d - c;
+    encode += e - d;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["save_us"] = Seconds(save) / n * 1e6;
+  state.counters["replace_us"] = Seconds(replace) / n * 1e6;
+  state.counters["plain_write_us"] = Seconds(plain) / n * 1e6;
+  state.counters["encode_us"] = Seconds(encode) / n * 1e6;
+  state.counters["x_plain_write"] = Seconds(save) / Seconds(plain);
+  state.counters["replace_x_plain_write"] = Seconds(replace) / Seconds(plain);
+}
+BENCHMARK(BM_WriteLimitPart)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The decoding alone, on the bytes in memory: what Load_3DZ spends beyond it
 // is the file, the texture lookup and the folder.
 void BM_Decode_3DZ(benchmark::State& state) {
+  if (!Ready(state)) return;
   Files& f = TheFiles();
   for (auto _ : state) {
     Model3DZ r = Decode_3DZ(f.bytes);
@@ -105,38 +179,19 @@ void BM_Decode_3DZ(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
 }
-BENCHMARK(BM_Decode_3DZ);
+BENCHMARK(BM_Decode_3DZ)->Unit(benchmark::kMicrosecond);
 
 // The floor under any reader into these records: making (and dropping) a
 // copy of the record, with its three small lists per face.
 void BM_CopyRecord(benchmark::State& state) {
+  if (!Ready(state)) return;
   Files& f = TheFiles();
   for (auto _ : state) {
     Model3DZ copy = f.model;
     benchmark::DoNotOptimize(copy);
   }
 }
-BENCHMARK(BM_CopyRecord);
-
-void BM_ReplaceFile(benchmark::State& state) {
-  Files& f = TheFiles();
-  for (auto _ : state) ReplaceFile(f.dir + "OUT.3DZ", f.bytes);
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
-}
-BENCHMARK(BM_ReplaceFile)->UseRealTime();
-
-void BM_Save_3DZ(benchmark::State& state) {
-  Files& f = TheFiles();
-  for (auto _ : state) Save_3DZ(f.model, f.dir + "OUT.3DZ");
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
-}
-BENCHMARK(BM_Save_3DZ)->UseRealTime();
-
-void BM_Encode_3DZ(benchmark::State& state) {
-  Files& f = TheFiles();
-  for (auto _ : state) benchmark::DoNotOptimize(Encode_3DZ(f.model));
-}
-BENCHMARK(BM_Encode_3DZ);
+BENCHMARK(BM_CopyRecord)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace wv

@@ -1,13 +1,16 @@
 // Start-up to the first presented frame, the way the program starts (StartUp:
 // settings, the main window and its load step, the rendering context on its
 // 3D view, the window shown), then render-loop frames until one is drawn on
-// the exposed view. The budget is one second.
+// the exposed view. The budget is one second. Two cases: a start with no file,
+// and a start with the sample aircraft on the command line (as a double click
+// in the file manager starts it), its connected parts loaded with it.
 //
 // Every run makes a fresh main window and context and closes them after. The
 // first run of the process is the cold start: it is timed from main(), so it
 // includes the application object, the platform plugin, the fonts and the GL
 // driver, and it is printed before the benchmark table. --cold-only stops
-// there, for a shell loop over fresh processes.
+// there, for a shell loop over fresh processes. The exit status does not
+// depend on the budget: the figures are compared with it where they are read.
 //
 // Settings, file-type registration and caches go to a temporary XDG folder,
 // removed at the end. Needs an X display: run under Xvfb with llvmpipe
@@ -35,12 +38,14 @@
 #include "app/startup.h"
 #include "bench_flags.h"
 #include "model/app_globals.h"
+#include "model/model.h"
 #include "render/ogl_graphics.h"
 #include "render/render_frame.h"
 #include "toolkit/events.h"
 #include "toolkit/qt_message_sink.h"
 #include "ui/frm_main.h"
 #include "program_bench_support.h"
+#include "tools/sample_aircraft.h"
 
 namespace {
 
@@ -51,6 +56,10 @@ constexpr double kBudgetMs = 1000.0;
 constexpr double kExposeTimeoutMs = 10000.0;
 
 std::filesystem::path g_root;
+// The sample aircraft's main part file, written into the run's folder.
+std::string g_sample;
+// The sample's part files: the main part and its two connected parts.
+constexpr int kSampleParts = 3;
 
 double MsSince(Clock::time_point from) {
   return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
@@ -85,14 +94,24 @@ struct Run {
   int frames = 0;           // frames drawn up to it, that one included
   size_t boxes = 0;         // message boxes the start-up asked for (none expected)
   double sinceExecMs = -1;  // the first frame, counted from the process start
+  int parts = 0;            // part files loaded
 };
 
-Run StartToFirstFrame(Clock::time_point from) {
+int LoadedParts() {
+  int loaded = 0;
+  for (int k = 0; k <= wv::kLastPartSlot; ++k) loaded += wv::TheModel().Check3DZ(static_cast<int16_t>(k)) ? 1 : 0;
+  return loaded;
+}
+
+// A start with the file on the command line, or with none when it is empty.
+Run StartToFirstFrame(Clock::time_point from, const std::string& file = "") {
   Run run;
   wv::ScriptedMessageSink sink;
+  // "Load this model AND connected models?"
+  if (!file.empty()) sink.Answer(wv::MsgAnswer::Yes);
   wv::ResetAppGlobals();
   wv::bench::WriteSettings();
-  if (!wv::StartUp("")) return run;
+  if (!wv::StartUp(file)) return run;
   run.startUpMs = MsSince(from);
   // The render loop: a frame, then the pending events. A frame drawn while the
   // view is not exposed yet is not seen.
@@ -108,6 +127,7 @@ Run StartToFirstFrame(Clock::time_point from) {
   run.firstFrameMs = MsSince(from);
   run.sinceExecMs = MsSinceExec();
   run.boxes = sink.Shown().size();
+  run.parts = LoadedParts();
   run.ok = true;
   return run;
 }
@@ -138,6 +158,32 @@ BENCHMARK(BM_StartUpToFirstFrame)
     ->Iterations(1)
     ->ReportAggregatesOnly(true);
 
+// The sample aircraft opened from the command line: the one question, and all
+// three part files loaded, or the run is not counted.
+void BM_StartUpWithSampleToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    const Run run = StartToFirstFrame(Clock::now(), g_sample);
+    Close();
+    if (!run.ok) {
+      state.SkipWithError("no rendering context, or the view was never exposed");
+      break;
+    }
+    if (run.parts != kSampleParts || run.boxes != 1) {
+      state.SkipWithError("the sample aircraft was not opened with its connected parts");
+      break;
+    }
+    state.SetIterationTime(run.firstFrameMs / 1000.0);
+    state.counters["startup_ms"] = run.startUpMs;
+    state.counters["frames"] = run.frames;
+    state.counters["parts"] = run.parts;
+  }
+}
+BENCHMARK(BM_StartUpWithSampleToFirstFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->ReportAggregatesOnly(true);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,6 +200,11 @@ int main(int argc, char** argv) {
 
   g_root = wv::bench::MakeXdgRoot("/tmp/wv_startup_bench_XXXXXX");
   if (g_root.empty()) return 2;
+  if (!wv::WriteSampleAircraft((g_root / "sample").string())) {
+    std::fprintf(stderr, "the sample aircraft could not be written\n");
+    return 2;
+  }
+  g_sample = (g_root / "sample" / "P51DF.3DZ").string();
 
   int result = 0;
   {
@@ -186,7 +237,6 @@ int main(int argc, char** argv) {
       benchmark::RunSpecifiedBenchmarks();
       benchmark::Shutdown();
     }
-    if (cold.ok && cold.firstFrameMs > kBudgetMs) result = 3;
   }
   std::error_code ec;
   std::filesystem::remove_all(g_root, ec);

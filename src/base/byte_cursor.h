@@ -22,13 +22,13 @@ class ByteCursor {
   long long Size() const { return static_cast<long long>(bytes_.size()); }
 
   void Seek(long long pos) {
-    if (pos < 0) throw Failure("Bad record number");
+    if (pos < 0) BadPosition();
     pos_ = pos;
   }
   void Skip(long long delta) { Seek(pos_ + delta); }
 
   uint8_t Byte() {
-    if (pos_ < 0) throw Failure("Bad record number");
+    if (pos_ < 0) BadPosition();
     uint8_t b = pos_ < Size() ? bytes_[static_cast<size_t>(pos_)] : 0;
     ++pos_;
     return b;
@@ -55,6 +55,10 @@ class ByteCursor {
   }
 
  private:
+  // Out of line: the readers run a cursor's checks at every byte, and an
+  // inlined throw would keep those loops from inlining.
+  [[noreturn, gnu::noinline, gnu::cold]] static void BadPosition() { throw Failure("Bad record number"); }
+
   std::span<const uint8_t> bytes_;
   long long pos_ = 0;
 };

@@ -6,15 +6,24 @@
 
 #include <cstdint>
 
+#include "base/numeric.h"
+
 namespace wv {
 
 struct FaceRef {
   int16_t element = 0;
   int16_t face = 0;
+  bool operator==(const FaceRef&) const = default;
 };
 
+// Decodes with integer arithmetic what the text rule gives; an element that
+// does not fit 16 bits fails.
 FaceRef DecodeFaceID(int id);
+// The same for a caller that holds the element and face index it expects the
+// ID to name: an ID made from them names them while the face index is at most
+// 99, and only another ID needs taking apart.
+FaceRef DecodeFaceID(int id, FaceRef held);
 // element * 100 + face, failing beyond 16 bits.
-int16_t MakeFaceID(int element, int face);
+inline int16_t MakeFaceID(int element, int face) { return Add16(Mul16(element, 100), face); }
 
 }  // namespace wv

@@ -10,7 +10,6 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "base/failure.h"
@@ -158,20 +157,30 @@ std::optional<std::string> FindFile(std::string_view path) {
 }
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(std::string_view path, long long maxSize) {
-  // A folder opens as a stream too and answers a meaningless size; only
-  // regular files are read, and none larger than any file the program takes.
-  std::string native = Native(path);
-  if (!IsRegularFile(native)) return std::nullopt;
-  std::ifstream in(native, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes;
-  in.seekg(0, std::ios::end);
-  std::streamoff size = in.tellg();
-  if (size < 0 || size > maxSize) return std::nullopt;
-  in.seekg(0, std::ios::beg);
-  bytes.resize(static_cast<size_t>(size));
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-  return bytes;
+  // A folder opens too and answers a meaningless size; only regular files are
+  // read, and none larger than any file the program takes. The checks are
+  // made on the file opened, so that it cannot change in between. A named
+  // pipe would block the open until a writer came, hence O_NONBLOCK (which
+  // changes nothing for a regular file).
+  const std::string native = Native(path);
+  const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::vector<uint8_t>> result;
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 && st.st_size <= maxSize) {
+    std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    bool ok = true;
+    while (ok && done < bytes.size()) {
+      const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      ok = n > 0;
+      if (ok) done += static_cast<size_t>(n);
+    }
+    if (ok) result = std::move(bytes);
+  }
+  close(fd);
+  return result;
 }
 
 void ReplaceFile(std::string_view path, const std::vector<uint8_t>& bytes) {

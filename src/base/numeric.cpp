@@ -29,11 +29,8 @@ int16_t ToInt16(double v) { return static_cast<int16_t>(RoundChecked(v, INT16_MI
 int32_t ToInt32(double v) { return static_cast<int32_t>(RoundChecked(v, INT32_MIN, INT32_MAX)); }
 uint8_t ToByte(double v) { return static_cast<uint8_t>(RoundChecked(v, 0, 255)); }
 
-int16_t Narrow16(long long v) { return static_cast<int16_t>(Check(v, INT16_MIN, INT16_MAX)); }
-uint8_t NarrowByte(long long v) { return static_cast<uint8_t>(Check(v, 0, 255)); }
+void ThrowOverflow() { throw Failure("Overflow"); }
 
-int16_t Add16(int a, int b) { return Narrow16(static_cast<long long>(a) + b); }
-int16_t Sub16(int a, int b) { return Narrow16(static_cast<long long>(a) - b); }
-int16_t Mul16(int a, int b) { return Narrow16(static_cast<long long>(a) * b); }
+uint8_t NarrowByte(long long v) { return static_cast<uint8_t>(Check(v, 0, 255)); }
 
 }  // namespace wv

@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -116,13 +118,24 @@ std::string MimePackageText() {
 
 namespace {
 
-// Writes the file name into the folder below the data home, creating the
-// folder when needed; a failure leaves the file as it was.
-void WriteDataFile(const std::string& root, const std::string& folder, const std::string& name,
-                   const std::string& text) {
+// Makes the file name in the folder below the data home hold the text,
+// creating the folder when needed. A file that holds it already is left as it
+// is; a failure leaves the file as it was. Answers whether the file was
+// written.
+bool UpdateDataFile(const std::string& root, const std::string& folder, const std::string& name,
+                    const std::string& text) {
+  const std::string path = root + "/" + folder + "/" + name;
+  // A file longer than the text cannot hold it, and is not read.
+  const std::optional<std::vector<uint8_t>> held = ReadWholeFile(path, static_cast<long long>(text.size()));
+  if (held && std::equal(held->begin(), held->end(), text.begin(), text.end())) return false;
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(root) / folder, ec);
-  RunStep([&] { ReplaceFile(root + "/" + folder + "/" + name, text); });
+  return RunStep([&] { ReplaceFile(path, text); });
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
 }
 
 }  // namespace
@@ -133,10 +146,14 @@ void Register_File_Types(const std::string& executable) {
   if (executable.empty() || executable.front() != '/') return;
   std::string root = DataHome();
   // What cannot be written stays unwritten, and the program starts as usual.
-  WriteDataFile(root, "mime/packages", kMimePackageName, MimePackageText());
-  WriteDataFile(root, "applications", kDesktopEntryName, DesktopEntryText(executable));
-  RunTool("update-mime-database", root + "/mime");
-  RunTool("update-desktop-database", root + "/applications");
+  const bool packageWritten = UpdateDataFile(root, "mime/packages", kMimePackageName, MimePackageText());
+  const bool entryWritten = UpdateDataFile(root, "applications", kDesktopEntryName, DesktopEntryText(executable));
+  // Each database is built again when what it is built from changed, or when
+  // it is not there (its tool may have been installed only since): a start
+  // that finds both files as they should be waits for no tool.
+  if (packageWritten || !Exists(root + "/mime/mime.cache")) RunTool("update-mime-database", root + "/mime");
+  if (entryWritten || !Exists(root + "/applications/mimeinfo.cache"))
+    RunTool("update-desktop-database", root + "/applications");
 }
 
 }  // namespace wv

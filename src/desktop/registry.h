@@ -1,10 +1,12 @@
 #pragma once
 // File-type registration: makes this program the opener of ".3dz" and
 // ".3db" files, so that opening such a file from the desktop starts it with
-// the file's path as its command line. A shared-MIME-info package names the two
-// file types and a desktop entry opens them with this executable. Every
-// entry is rewritten at every start, so that a moved program registers its
-// new path; nothing is ever read back.
+// the file's path as its command line. A shared-MIME-info package names the
+// two file types and a desktop entry opens them with this executable. Every
+// start makes both files hold what they should, so that a moved program
+// registers its new path, and has the desktop's databases built again from
+// them when a file changed (or a database is missing): a start that finds the
+// registration as it should be waits for no tool.
 
 #include <cstdint>
 #include <string>

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <span>
 #include <system_error>
+#include <utility>
 
 #include "base/face_id.h"
 #include "base/failure.h"
@@ -24,11 +24,9 @@ namespace {
 // A load goes on past a failed step; the record is Loaded only when none failed.
 class LoadSteps {
  public:
-  // Passed on by reference: a step object never needs a copy on the heap,
-  // which matters at several steps per face.
   template <class Step>
   bool Run(Step&& step) {
-    bool done = RunStep(std::ref(step));
+    bool done = RunStep(std::forward<Step>(step));
     if (!done) ok_ = false;
     return done;
   }
@@ -421,12 +419,22 @@ Model3DZ Decode_3DZ(std::span<const uint8_t> file, MessageSink* messages) {
 
 Model3DZ Load_3DZ(const std::string& fileName, int16_t slot) {
   if (fileName.empty()) return Model3DZ{};
-  std::optional<std::string> found = FindFile(fileName);
-  if (!found) return Model3DZ{};
+  // The name as given is read at once; only when that fails is the folder
+  // searched for it in another letter case (or for a file that is there but
+  // cannot be read).
+  std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(fileName);
+  std::optional<std::string> found;
+  if (bytes) {
+    found = fileName;
+  } else {
+    found = FindFile(fileName);
+    if (!found) return Model3DZ{};
+    bytes = ReadWholeFile(*found);
+  }
 
   ShownMessages shown;
   Model3DZ rec;
-  if (std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(*found)) {
+  if (bytes) {
     rec = Decode_3DZ(*bytes, &shown);
   } else {
     // Every read of a file that cannot be read fails, but sizing the lists

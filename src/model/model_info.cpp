@@ -24,7 +24,7 @@ void Write3ViewInfo() {
       {&panel.txt_7_height(), Project.Height},     {&panel.txt_7_minx(), Project.TopLeftX},
       {&panel.txt_7_miny(), Project.TopLeftY},     {&panel.txt_7_maxz(), Project.TopLeftZ},
   };
-  for (const auto& [box, value] : boxes) RunStep([&] { box->SetText(TextOf(value)); });
+  for (const auto& entry : boxes) RunStep([&] { entry.first->SetText(TextOf(entry.second)); });
   RunStep([&] {
     // The list raises its handler only on a change of row, and the path box
     // must show the project's path even when the first row already is chosen.

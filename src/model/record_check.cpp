@@ -83,18 +83,12 @@ CheckReporter g_reporter = nullptr;
 }  // namespace
 
 long long StoredFaceLength(uint8_t action, uint8_t type, int nodeCount) {
-  if (type == kTypeNull) return 0;
-  const long long n = nodeCount;
+  const FaceLayout& layout = FaceLayoutOf(type);
+  if (layout.endsElement) return 0;
+  // The action prefix (code and flag), the Type byte, the body; a type
+  // without a count byte always stores its fixed corners.
   const long long prefix = action != 0 ? 2 : 0;
-  long long body = 0;
-  switch (type) {
-    case kTypeLine: body = 3; break;
-    case kTypeHardpoint: body = 2; break;
-    case kTypeColouredPoly: body = 2 + n; break;
-    case kTypeGouraudPoly: body = 1 + 2 * n; break;
-    default: body = 3 + 3 * n; break;
-  }
-  return prefix + 1 + body;
+  return prefix + 1 + layout.BodyBytes(layout.countByte ? nodeCount : layout.fixedCorners);
 }
 
 long long StoredFaceLength(const Face3DZ& face) { return StoredFaceLength(face.Action, face.Type, face.NodeCount); }

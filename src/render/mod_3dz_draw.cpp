@@ -3,6 +3,9 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include "base/face_id.h"
 #include "base/failure.h"
@@ -33,10 +36,6 @@ constexpr uint8_t kActionRightLG = 152;
 constexpr int kGizmoLength = 10;
 
 void Vertex(const WorldPoint& p) { glVertex3s(p.x, p.y, p.z); }
-
-void LineColourGL() {
-  glColor3f(SettingColourGL(LineColour[0]), SettingColourGL(LineColour[1]), SettingColourGL(LineColour[2]));
-}
 
 bool EditedSlot(const model& doc, const Model3DZ& rec) { return rec.Slot == doc.m_curr3dz; }
 
@@ -80,54 +79,342 @@ void DrawHardpoint(const Model3DZ& rec, const Face3DZ& face, const Node3DZ& offs
   if (GetViewOptions().mnu_v_texture()) glEnable(GL_TEXTURE_2D);
 }
 
-void DrawPolygon(const model& doc, const Model3DZ& rec, int16_t faceID, const Face3DZ& face, const Node3DZ& offset) {
+// A corner as GL receives it: its texture coordinate and its world position.
+// Left uninitialised: a polygon fills as many as it has corners.
+struct SentCorner {
+  GLfloat s, t;
+  int16_t x, y, z;
+};
+
+void Send(const SentCorner& c, bool mapped) {
+  if (mapped) glTexCoord2f(c.s, c.t);
+  glVertex3s(c.x, c.y, c.z);
+}
+
+// Sends the polygon of the corners w[0..n-1], in this order as far as GL is
+// concerned. GL fills a polygon as the triangles (w1, w2, w0), (w2, w3, w0)
+// and so on, but draws every polygon on its own, where it draws a run of
+// triangles in one go: a filled polygon of three or four corners is sent as
+// those very triangles, which gives the same pixels at the same depths. (A
+// longer one stays a polygon, as does an outlined one, whose lines are its
+// edges, not the edges of its triangles.)
+void SendPolygon(const SentCorner* w, int n, bool mapped, FrontFaces front) {
+  if (front == FrontFaces::Filled && (n == 3 || n == 4)) {
+    {
+      GLPrimitive triangles(GL_TRIANGLES);
+      for (int k = 1; k + 1 < n; ++k) {
+        Send(w[k], mapped);
+        Send(w[k + 1], mapped);
+        Send(w[0], mapped);
+      }
+    }
+    // The texture coordinate last sent stays current, and the faces that
+    // send none take it: after a polygon it is that of its last corner.
+    if (mapped) glTexCoord2f(w[n - 1].s, w[n - 1].t);
+    return;
+  }
+  GLPrimitive polygon(GL_POLYGON);
+  for (int k = 0; k < n; ++k) Send(w[k], mapped);
+}
+
+void DrawPolygon(const model& doc, const Model3DZ& rec, int16_t faceID, const Face3DZ& face, const Node3DZ& offset,
+                 FrontFaces front) {
   if (!PassesStateGate(doc, face)) return;
   if (EditedSlot(doc, rec) && SelectionType == kTabElements) glLoadName(static_cast<GLuint>(faceID));
   GLPushedMatrix matrix;
-  GLPrimitive polygon(GL_POLYGON);
   const bool mapped = face.Type >= kTypeTexturedPoly;
   // The corners go to GL from the last to the first: the stored order is
   // clockwise seen from the front, GL's front faces are counter-clockwise.
-  for (int i = face.NodeCount - 1; i >= 0; --i) {
-    if (mapped) glTexCoord2d(face.XMap(i) / 255.0, (255 - face.YMap(i)) / 255.0);
-    Vertex(World_Position(rec, CornerNode(rec, face, i), offset));
+  // All of them are placed before any is sent, so that a corner that cannot
+  // be placed leaves no part of the polygon behind.
+  SentCorner w[256];
+  const int n = face.NodeCount;
+  for (int k = 0; k < n; ++k) {
+    const int i = n - 1 - k;
+    if (mapped) {
+      w[k].s = static_cast<GLfloat>(face.XMap(i) / 255.0);
+      w[k].t = static_cast<GLfloat>((255 - face.YMap(i)) / 255.0);
+    }
+    const WorldPoint p = World_Position(rec, CornerNode(rec, face, i), offset);
+    w[k].x = p.x;
+    w[k].y = p.y;
+    w[k].z = p.z;
   }
+  SendPolygon(w, n, mapped, front);
 }
 
-// One face of the element-order pass: the colour and line state it starts
-// from, the highlight of the selected face, the face, and its outline.
-void DrawFaceInElementOrder(const model& doc, const Model3DZ& rec, int e, int f, const Node3DZ& offset) {
-  const ViewOptions& options = GetViewOptions();
-  glColor3f(1, 1, 1);
-  glLineWidth(LineWeight);
-  if (!options.mnu_v_texture()) {
-    glPolygonMode(GL_FRONT, GL_LINE);
-    LineColourGL();
-    glDisable(GL_TEXTURE_2D);
+// The outline pass of the element order with textures: every face drawn
+// again, in the colour it was drawn in, as lines without texture.
+//
+// Face by face, each outline switches texturing and the polygon mode off and
+// on again, and GL ends a batch at every switch. Under a depth test that lets
+// the nearest fragment win (less, or less-or-equal, with depth writes, no
+// blending, no stencil, no logic operation), the picture does not depend on
+// the order of the fragments except where two lie at exactly the same depth:
+// there the outlines of a part file are drawn after all of its faces, with
+// four switches in all. They go to GL as one run of lines, the edges GL
+// itself would draw for each outline (the polygon mode's stage costs more
+// than the lines); a face GL might see otherwise (a corner near the view's
+// edges, a triangle seen nearly edge-on) is outlined by GL after that run. Where the order shows everywhere (no depth test, as
+// in the rendering-sequence view, or another function) and in a picking
+// pass, whose hit records follow the names as they are loaded, each outline
+// is drawn in place.
+class OutlinePass {
+ public:
+  // rendering: GL is in its render mode, not picking.
+  explicit OutlinePass(bool rendering) : rendering_(rendering) {}
+
+  // The outline of the face at where, in the colour current now; true when
+  // it is left for Finish. A hardpoint's outline is the point once more, with
+  // the state switches of its own, and is always drawn in place.
+  bool Defer(FaceRef where, int16_t faceID, const Face3DZ& face) {
+    if (face.Type == kTypeHardpoint) return false;
+    // The GL state is asked once a part file, when it first matters.
+    if (!afterTheFaces_) afterTheFaces_ = rendering_ && OrderFreeDepthTest();
+    if (!*afterTheFaces_) return false;
+    queued_.push_back({where, faceID, colour_});
+    return true;
   }
-  const Face3DZ* face = nullptr;
-  if (!RunStep([&] { face = &rec.Elements(e).Faces(f); })) return;
-  if (face->ID == doc.m_currelem && EditedSlot(doc, rec)) {
-    glColor3f(1, 0, 0);
-    glPolygonMode(GL_FRONT, GL_FILL);
+
+  // The colour the walk sets, kept for the outlines deferred.
+  void Colour(GLfloat r, GLfloat g, GLfloat b) {
+    colour_ = {r, g, b};
+    glColor3f(r, g, b);
   }
-  RunStep([&] { Draw_Face(doc, rec, *face, offset); });
-  if (options.mnu_v_faces()) {
+
+  // Draws the outlines left, and leaves GL as the last outline drawn in place
+  // would have: front faces filled, texturing on, and the colour and texture
+  // coordinate that were current.
+  void Finish(const model& doc, const Model3DZ& rec, const Node3DZ& offset) {
+    if (queued_.empty()) return;
+    std::array<GLfloat, 4> colour{};
+    std::array<GLfloat, 4> coordinate{};
+    glGetFloatv(GL_CURRENT_COLOR, colour.data());
+    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, coordinate.data());
     glDisable(GL_TEXTURE_2D);
-    glPolygonMode(GL_FRONT, GL_LINE);
-    RunStep([&] { Draw_Face(doc, rec, *face, offset); });
-    glPolygonMode(GL_FRONT, GL_FILL);
+    const Projection projection = Projection::Current();
+    std::vector<const Queued*> inPlace;
+    {
+      GLPrimitive lines(GL_LINES);
+      for (const Queued& q : queued_) {
+        RunStep([&] {
+          if (!SendEdges(doc, rec, q, offset, projection)) inPlace.push_back(&q);
+        });
+      }
+    }
+    if (!inPlace.empty()) {
+      glPolygonMode(GL_FRONT, GL_LINE);
+      for (const Queued* q : inPlace) {
+        glColor3f(q->colour[0], q->colour[1], q->colour[2]);
+        RunStep([&] { Draw_Face(doc, rec, q->where, q->faceID, offset, FrontFaces::Unfilled); });
+      }
+      glPolygonMode(GL_FRONT, GL_FILL);
+    }
+    glEnable(GL_TEXTURE_2D);
+    glColor4fv(colour.data());
+    glTexCoord4fv(coordinate.data());
+  }
+
+ private:
+  struct Queued {
+    FaceRef where;
+    int16_t faceID;
+    std::array<GLfloat, 3> colour;
+  };
+
+  // Window coordinates of model points, worked out as GL works them out.
+  struct Projection {
+    std::array<GLfloat, 16> mvp{};
+    std::array<GLint, 4> viewport{};
+    static Projection Current() {
+      std::array<GLfloat, 16> m{}, p{};
+      glGetFloatv(GL_MODELVIEW_MATRIX, m.data());
+      glGetFloatv(GL_PROJECTION_MATRIX, p.data());
+      Projection r;
+      glGetIntegerv(GL_VIEWPORT, r.viewport.data());
+      for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+          GLfloat v = 0;
+          for (int k = 0; k < 4; ++k) v += p[k * 4 + i] * m[j * 4 + k];
+          r.mvp[j * 4 + i] = v;
+        }
+      return r;
+    }
+    // False when the point is not well inside the view volume.
+    bool Window(const WorldPoint& w, GLfloat& x, GLfloat& y) const {
+      const GLfloat px = w.x, py = w.y, pz = w.z;
+      GLfloat c[4];
+      for (int i = 0; i < 4; ++i) c[i] = mvp[i] * px + mvp[4 + i] * py + mvp[8 + i] * pz + mvp[12 + i];
+      if (!(c[3] > 0) || !(c[0] > -c[3] && c[0] < c[3]) || !(c[1] > -c[3] && c[1] < c[3]) ||
+          !(c[2] > -c[3] && c[2] < c[3]))
+        return false;
+      const GLfloat inv = 1.0f / c[3];
+      x = c[0] * inv * (viewport[2] * 0.5f) + (viewport[0] + viewport[2] * 0.5f);
+      y = c[1] * inv * (viewport[3] * 0.5f) + (viewport[1] + viewport[3] * 0.5f);
+      return true;
+    }
+  };
+
+  // Sends the edges GL would draw for the outline of the face: its polygon
+  // cut into the triangles (w1, w2, w0), (w2, w3, w0)..., each front-facing
+  // one giving its outer edges, in the order and direction GL draws them.
+  // False (nothing sent) when a corner lies near or past the view's edges.
+  static bool SendEdges(const model& doc, const Model3DZ& rec, const Queued& q, const Node3DZ& offset,
+                        const Projection& projection) {
+    const Face3DZ& face = rec.Elements(q.where.element).Faces(q.where.face);
+    if (face.Type == 0 || face.Type == kTypeLine || face.Type == kTypeNull) return true;
+    if (!PassesStateGate(doc, face)) return true;
+    const int n = face.NodeCount;
+    if (n < 3) return false;
+    WorldPoint w[256];
+    GLfloat wx[256], wy[256];
+    for (int k = 0; k < n; ++k) {
+      w[k] = World_Position(rec, CornerNode(rec, face, n - 1 - k), offset);
+      if (!projection.Window(w[k], wx[k], wy[k])) return false;
+    }
+    // Which way a triangle faces is decided here only where rounding cannot
+    // turn the answer: a triangle seen nearly edge-on leaves the whole
+    // outline to GL.
+    bool front[256];
+    for (int i = 0; i + 2 < n; ++i) {
+      const int a = i + 1, b = i + 2, c = 0;
+      const GLfloat ex = wx[a] - wx[c], ey = wy[a] - wy[c];
+      const GLfloat fx = wx[b] - wx[c], fy = wy[b] - wy[c];
+      const GLfloat det = ex * fy - ey * fx;
+      if (!(std::fabs(det) > 1e-3f * (std::fabs(ex * fy) + std::fabs(ey * fx)) + 1e-3f)) return false;
+      front[i] = det > 0;
+    }
+    glColor3f(q.colour[0], q.colour[1], q.colour[2]);
+    for (int i = 0; i + 2 < n; ++i) {
+      const int a = i + 1, b = i + 2, c = 0;
+      if (!front[i]) continue;
+      if (i == 0) {
+        Vertex(w[c]);
+        Vertex(w[a]);
+      }
+      Vertex(w[a]);
+      Vertex(w[b]);
+      if (i + 3 == n) {
+        Vertex(w[b]);
+        Vertex(w[c]);
+      }
+    }
+    return true;
+  }
+
+  static bool OrderFreeDepthTest() {
+    if (!glIsEnabled(GL_DEPTH_TEST) || glIsEnabled(GL_BLEND) || glIsEnabled(GL_STENCIL_TEST) ||
+        glIsEnabled(GL_COLOR_LOGIC_OP))
+      return false;
+    GLboolean depthWrites = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+    GLint depthFunction = GL_ALWAYS;
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
+    return depthWrites == GL_TRUE && (depthFunction == GL_LEQUAL || depthFunction == GL_LESS);
+  }
+
+  const bool rendering_;
+  std::optional<bool> afterTheFaces_;
+  std::array<GLfloat, 3> colour_{1, 1, 1};
+  std::vector<Queued> queued_;
+};
+
+// The element-order pass over one part file.
+class ElementOrder {
+ public:
+  // front: the polygon mode the part file's drawing has set.
+  ElementOrder(const model& doc, const Model3DZ& rec, const Node3DZ& offset, FrontFaces front)
+      : doc_(doc), rec_(rec), offset_(offset), rendering_(InRenderMode()), outlines_(rendering_), front_(front) {}
+
+  void Draw() {
+    for (int e = 0; e < rec_.Header.NumElements; ++e) {
+      int16_t faceCount = 0;
+      if (!RunStep([&] { faceCount = rec_.Elements(e).FaceCount; })) continue;
+      for (int f = 0; f < faceCount; ++f) Face(e, f);
+    }
+    FillAndTexture();
+    outlines_.Finish(doc_, rec_, offset_);
+  }
+
+ private:
+  // One face: the colour and line state it starts from, the highlight of the
+  // selected face, the face, and its outline.
+  void Face(int e, int f) {
+    const ViewOptions& options = GetViewOptions();
+    outlines_.Colour(1, 1, 1);
+    glLineWidth(LineWeight);
+    const bool textured = options.mnu_v_texture();
+    if (textured) {
+      FillAndTexture();
+    } else {
+      PolygonMode(GL_LINE);
+      outlines_.Colour(SettingColourGL(LineColour[0]), SettingColourGL(LineColour[1]), SettingColourGL(LineColour[2]));
+      glDisable(GL_TEXTURE_2D);
+      fillAndTextureDue_ = false;
+    }
+    const Face3DZ* face = nullptr;
+    if (!RunStep([&] { face = &rec_.Elements(e).Faces(f); })) return;
+    const bool selected = face->ID == doc_.m_currelem && EditedSlot(doc_, rec_);
+    if (selected) {
+      outlines_.Colour(1, 0, 0);
+      PolygonMode(GL_FILL);
+    }
+    // The face drawn is the one the ID names, which is the face at (e, f)
+    // unless its ID says otherwise.
+    FaceRef where;
+    const Face3DZ* named = nullptr;
+    const bool found = RunStep([&] {
+      where = DecodeFaceID(face->ID, FaceRef{static_cast<int16_t>(e), static_cast<int16_t>(f)});
+      named = &rec_.Elements(where.element).Faces(where.face);
+    });
+    if (found) RunStep([&] { Draw_Face(doc_, rec_, where, face->ID, offset_, front_); });
+    if (!options.mnu_v_faces()) return;
+    // Without textures a face that is not selected has just been drawn as
+    // lines without texture in its colour, which is what its outline is: the
+    // same primitive in the same state once more, which changes no pixel and
+    // no depth, whatever the depth test. It is left out, and the switches to
+    // filled faces and texturing that end the outline wait for whatever
+    // comes next: the next face switches back before it draws. (A picking
+    // pass draws it: every primitive drawn under a name leaves a hit.)
+    if (rendering_ && found && !textured && !selected && named->Type != kTypeHardpoint) {
+      fillAndTextureDue_ = true;
+      return;
+    }
+    if (found && textured && outlines_.Defer(where, face->ID, *named)) return;
+    glDisable(GL_TEXTURE_2D);
+    PolygonMode(GL_LINE);
+    if (found) RunStep([&] { Draw_Face(doc_, rec_, where, face->ID, offset_, front_); });
+    PolygonMode(GL_FILL);
     glEnable(GL_TEXTURE_2D);
   }
-}
 
-void DrawFacesInElementOrder(const model& doc, const Model3DZ& rec, const Node3DZ& offset) {
-  for (int e = 0; e < rec.Header.NumElements; ++e) {
-    int16_t faceCount = 0;
-    if (!RunStep([&] { faceCount = rec.Elements(e).FaceCount; })) continue;
-    for (int f = 0; f < faceCount; ++f) DrawFaceInElementOrder(doc, rec, e, f, offset);
+  void PolygonMode(GLenum mode) {
+    glPolygonMode(GL_FRONT, mode);
+    front_ = mode == GL_FILL ? FrontFaces::Filled : FrontFaces::Unfilled;
   }
-}
+
+  static bool InRenderMode() {
+    GLint mode = GL_RENDER;
+    glGetIntegerv(GL_RENDER_MODE, &mode);
+    return mode == GL_RENDER;
+  }
+
+  // The end of an outline left out.
+  void FillAndTexture() {
+    if (!fillAndTextureDue_) return;
+    PolygonMode(GL_FILL);
+    glEnable(GL_TEXTURE_2D);
+    fillAndTextureDue_ = false;
+  }
+
+  const model& doc_;
+  const Model3DZ& rec_;
+  const Node3DZ& offset_;
+  const bool rendering_;
+  OutlinePass outlines_;
+  FrontFaces front_;
+  bool fillAndTextureDue_ = false;
+};
 
 bool GizmoShown(const model& m, const Model3DZ& rec) {
   if (!EditedSlot(m, rec)) return false;
@@ -185,13 +472,23 @@ WorldPoint World_Position(const Model3DZ& rec, const Node3DZ& node, const Node3D
   return p;
 }
 
+FrontFaces CurrentFrontFaces() {
+  std::array<GLint, 2> modes{GL_FILL, GL_FILL};
+  glGetIntegerv(GL_POLYGON_MODE, modes.data());
+  return modes[0] == GL_FILL ? FrontFaces::Filled : FrontFaces::Unfilled;
+}
+
 void Draw_Face(const model& doc, const Model3DZ& rec, const Face3DZ& face, const Node3DZ& offset) {
   Draw_Face(doc, rec, face.ID, offset);
 }
 
 void Draw_Face(const model& doc, const Model3DZ& rec, int16_t faceID, const Node3DZ& offset) {
-  const FaceRef ref = DecodeFaceID(faceID);
-  const Face3DZ& face = rec.Elements(ref.element).Faces(ref.face);
+  Draw_Face(doc, rec, DecodeFaceID(faceID), faceID, offset, CurrentFrontFaces());
+}
+
+void Draw_Face(const model& doc, const Model3DZ& rec, FaceRef where, int16_t faceID, const Node3DZ& offset,
+               FrontFaces front) {
+  const Face3DZ& face = rec.Elements(where.element).Faces(where.face);
   switch (face.Type) {
     case 0:
     case kTypeLine:
@@ -201,7 +498,7 @@ void Draw_Face(const model& doc, const Model3DZ& rec, int16_t faceID, const Node
       DrawHardpoint(rec, face, offset);
       return;
     default:
-      DrawPolygon(doc, rec, faceID, face, offset);
+      DrawPolygon(doc, rec, faceID, face, offset, front);
       return;
   }
 }
@@ -238,6 +535,7 @@ void Draw_3DZ(const model& doc, const Model3DZ& rec, const Node3DZ& offset) {
   glLoadName(kNoPickName);
   glEnable(GL_CULL_FACE);
   // The part file's texture is bound once here, for all of its faces.
+  FrontFaces front = FrontFaces::Filled;
   if (GetViewOptions().mnu_v_texture()) {
     glColor3f(1, 1, 1);
     glEnable(GL_TEXTURE_2D);
@@ -247,6 +545,7 @@ void Draw_3DZ(const model& doc, const Model3DZ& rec, const Node3DZ& offset) {
     glColor3f(0, 0, 0);
     glDisable(GL_TEXTURE_2D);
     glPolygonMode(GL_FRONT, GL_LINE);
+    front = FrontFaces::Unfilled;
   }
   const bool rs = GetViewOptions().mnu_v_rs();
   if (rs != RSShown) {
@@ -262,7 +561,7 @@ void Draw_3DZ(const model& doc, const Model3DZ& rec, const Node3DZ& offset) {
   if (RSShown) {
     RunStep([&] { Draw_Rendering_Sequence(doc, rec, rec.RSRoot.Front, true, offset); });
   } else {
-    DrawFacesInElementOrder(doc, rec, offset);
+    ElementOrder(doc, rec, offset, front).Draw();
   }
   if (GizmoShown(doc, rec)) DrawGizmo(doc, rec, offset);
 }

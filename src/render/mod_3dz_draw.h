@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "base/face_id.h"
 #include "model/records.h"
 
 namespace wv {
@@ -48,15 +49,26 @@ WorldPoint World_Position(const Model3DZ& rec, const Node3DZ& node, const Node3D
 // goes on.
 void Draw_3DZ(const model& doc, const Model3DZ& rec, const Node3DZ& offset);
 
+// How GL draws front faces at the moment a polygon is sent: filled, or as
+// lines (or points).
+enum class FrontFaces { Filled, Unfilled };
+
+// The front-face polygon mode GL has now.
+FrontFaces CurrentFrontFaces();
+
 // One face, found in rec by the element and face index its ID encodes (only
 // face.ID is looked at). Lines and NULL faces draw nothing; a hardpoint is a
 // black round point; a polygon is drawn when its action code's display state
 // matches, with the colour, polygon mode and texture state the caller set.
-// The first failure ends the call, with its primitive closed and its matrix
-// popped.
+// The first failure ends the call, with its matrix popped; a polygon whose
+// corners cannot all be placed draws nothing.
 void Draw_Face(const model& doc, const Model3DZ& rec, const Face3DZ& face, const Node3DZ& offset);
 // The same for the face with that ID.
 void Draw_Face(const model& doc, const Model3DZ& rec, int16_t faceID, const Node3DZ& offset);
+// The same for a caller that has taken the ID apart already (where is what
+// DecodeFaceID answers for faceID) and knows the polygon mode it set.
+void Draw_Face(const model& doc, const Model3DZ& rec, FaceRef where, int16_t faceID, const Node3DZ& offset,
+               FrontFaces front);
 
 // The nodes as points, when View > Nodes is checked; the selected node of the
 // edited slot orange and larger. The first failure ends the call.

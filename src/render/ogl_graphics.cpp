@@ -1,6 +1,7 @@
 #include "render/ogl_graphics.h"
 
 #include <GL/gl.h>
+#include <malloc.h>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -77,6 +78,18 @@ class ViewWindow : public QWindow {
   QPointer<QWidget> host_;
 };
 
+// The software renderer takes the memory for a frame's drawing in blocks of
+// up to a few megabytes and gives them back when the frame has been drawn.
+// By default the C library hands blocks that large back to the kernel at
+// once, so every frame faults in and clears all of its pages again: a third
+// of a frame's time at the format's limits. Kept in the process (blocks up to
+// 32 MB come from the heap, and up to 64 MB of free heap stay), the next
+// frame takes the same memory again.
+void KeepFrameMemory() {
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
 }  // namespace
 
 OGL_Graphics::~OGL_Graphics() {
@@ -99,6 +112,7 @@ bool OGL_Graphics::Initialise(QWidget* ghDC) {
   if (context_) CleanUp();
   if (container_) delete container_.data();
 
+  KeepFrameMemory();
   QSurfaceFormat format = ViewSurfaceFormat();
   if (swapInterval_) format.setSwapInterval(*swapInterval_);
   auto* view = new ViewWindow(ghDC);

@@ -30,6 +30,8 @@ struct Walk {
   const model* doc = nullptr;
   std::array<double, 3> eye{0, 0, 0};
   std::vector<bool> visited;
+  // The polygon mode as the walk last set or found it.
+  FrontFaces front = FrontFaces::Filled;
 };
 
 // The walk in progress. A message box shown during a walk runs the event
@@ -65,7 +67,9 @@ std::array<double, 3> EyeDirection(const model& m) {
 }
 
 // The side of the plane the eye is on: above 0 the positive side.
-double EyeSide(const model& doc, const Plane3DZ& n, const std::array<double, 3>& eye) {
+double EyeSide(Walk& walk, const Plane3DZ& n) {
+  const model& doc = *walk.doc;
+  const std::array<double, 3>& eye = walk.eye;
   double px = eye[0], py = eye[1], pz = eye[2];
   if (n.NZ != 0) {
     pz -= static_cast<double>(n.D) / n.NZ;
@@ -76,27 +80,40 @@ double EyeSide(const model& doc, const Plane3DZ& n, const std::array<double, 3>&
   } else {
     // Marked before the box is shown: a frame drawn while the box is open
     // must not open another one.
-    if (FirstReport(doc)) MsgBox(kMsgInvalidSplittingPlane, MsgButtons::OK, MsgIcon::None, kProgramTitle);
+    if (FirstReport(doc)) {
+      MsgBox(kMsgInvalidSplittingPlane, MsgButtons::OK, MsgIcon::None, kProgramTitle);
+      // Frames drawn while the box was open have set GL's state as they
+      // left it.
+      walk.front = CurrentFrontFaces();
+    }
     px = py = pz = 0;
   }
   return n.NY * py / kNormalUnit + n.NX * px / kNormalUnit + n.NZ * pz / kNormalUnit;
 }
 
-void DrawElement(const model& doc, const Model3DZ& rec, int element, const Node3DZ& offset) {
+void DrawElement(Walk& walk, const Model3DZ& rec, int element, const Node3DZ& offset) {
+  const model& doc = *walk.doc;
   const int16_t faceCount = rec.Elements(element).FaceCount;
   for (int f = 0; f < faceCount; ++f) {
     const int16_t id = MakeFaceID(element, f);
     const bool textured = GetViewOptions().mnu_v_texture();
     glColor3f(1, 1, 1);
-    if (!textured) glPolygonMode(GL_FRONT, GL_LINE);
+    if (!textured) {
+      glPolygonMode(GL_FRONT, GL_LINE);
+      walk.front = FrontFaces::Unfilled;
+    }
     if (id == doc.m_currelem) {
       glColor3f(1, 0, 0);
-      if (!textured) glPolygonMode(GL_FRONT, GL_FILL);
+      if (!textured) {
+        glPolygonMode(GL_FRONT, GL_FILL);
+        walk.front = FrontFaces::Filled;
+      }
     }
     // A face that cannot be drawn ends the visit of its element: the faces
     // and the subtree that would follow it are left out, and the visit above
     // goes on.
-    Draw_Face(doc, rec, id, offset);
+    const FaceRef where = DecodeFaceID(id, FaceRef{static_cast<int16_t>(element), static_cast<int16_t>(f)});
+    Draw_Face(doc, rec, where, id, offset, walk.front);
   }
 }
 
@@ -116,13 +133,13 @@ void Visit(const Model3DZ& rec, int element, const Node3DZ& offset, Walk& walk, 
   if (walk.visited[index]) return;
   walk.visited[index] = true;
 
-  if (EyeSide(*walk.doc, plane, walk.eye) > 0) {
+  if (EyeSide(walk, plane) > 0) {
     VisitChild(rec, link.Back, offset, walk, depth);
-    DrawElement(*walk.doc, rec, element, offset);
+    DrawElement(walk, rec, element, offset);
     VisitChild(rec, link.Front, offset, walk, depth);
   } else {
     VisitChild(rec, link.Front, offset, walk, depth);
-    DrawElement(*walk.doc, rec, element, offset);
+    DrawElement(walk, rec, element, offset);
     VisitChild(rec, link.Back, offset, walk, depth);
   }
 }
@@ -137,6 +154,7 @@ void Draw_Rendering_Sequence(const model& doc, const Model3DZ& rec, int16_t elem
     walk.doc = &doc;
     walk.eye = RSEye;
     walk.visited.resize(rec.Planes.size());
+    walk.front = CurrentFrontFaces();
     ActiveWalk active(walk);
     Visit(rec, element, offset, walk, 0);
     return;

@@ -311,6 +311,74 @@ TEST_F(RegistryTest, DatabasesAreUpdatedAndGlobsIgnoreLetterCase) {
   }
 }
 
+// Stand-ins for the two database tools, first on the search path: each
+// notes its run in a log and makes the file its real one makes.
+class LoggedTools {
+ public:
+  explicit LoggedTools(const TempFolder& dir)
+      : bin_(dir / "tools"), log_(dir / "tools.log"), path_("PATH", bin_ + ":" + std::getenv("PATH")) {
+    fs::create_directories(bin_);
+    Tool("update-mime-database", "mime.cache");
+    Tool("update-desktop-database", "mimeinfo.cache");
+  }
+
+  // The tools run since the last call, in order, each with its folder.
+  std::vector<std::string> Runs() {
+    std::vector<std::string> runs;
+    std::istringstream in(ReadText(log_));
+    for (std::string line; std::getline(in, line);) runs.push_back(line);
+    fs::remove(log_);
+    return runs;
+  }
+
+ private:
+  void Tool(const std::string& name, const std::string& made) {
+    const std::string path = bin_ + "/" + name;
+    std::ofstream(path) << "#!/bin/sh\necho \"" << name << " $1\" >>'" << log_ << "'\n: >\"$1/" << made << "\"\n";
+    fs::permissions(path, fs::perms::owner_all);
+  }
+
+  std::string bin_;
+  std::string log_;
+  ScopedEnv path_;
+};
+
+TEST_F(RegistryTest, TheDatabasesAreBuiltOnlyWhenTheRegistrationChanged) {
+  LoggedTools tools(dir_);
+  const std::string mime = "update-mime-database " + (dir_ / "data/mime");
+  const std::string desktop = "update-desktop-database " + (dir_ / "data/applications");
+
+  Register_File_Types("/opt/wirevane");
+  EXPECT_EQ(tools.Runs(), (std::vector<std::string>{mime, desktop}));
+
+  // The next start finds everything as it should be.
+  const fs::file_time_type entryTime = fs::last_write_time(EntryPath());
+  const fs::file_time_type packageTime = fs::last_write_time(PackagePath());
+  Register_File_Types("/opt/wirevane");
+  EXPECT_EQ(tools.Runs(), std::vector<std::string>{});
+  EXPECT_EQ(fs::last_write_time(EntryPath()), entryTime);
+  EXPECT_EQ(fs::last_write_time(PackagePath()), packageTime);
+
+  // A moved program: a new desktop entry, the same file types.
+  Register_File_Types("/usr/local/bin/wirevane");
+  EXPECT_EQ(tools.Runs(), std::vector<std::string>{desktop});
+  EXPECT_EQ(ExecOf(ReadText(EntryPath()))[0], "/usr/local/bin/wirevane");
+
+  // A package changed by someone else is put right.
+  std::ofstream(PackagePath(), std::ios::app) << "<!-- edited -->\n";
+  Register_File_Types("/usr/local/bin/wirevane");
+  EXPECT_EQ(tools.Runs(), std::vector<std::string>{mime});
+  EXPECT_EQ(ReadText(PackagePath()), MimePackageText());
+
+  // A database that is not there is built, although its file is unchanged.
+  fs::remove(dir_ / "data/applications/mimeinfo.cache");
+  Register_File_Types("/usr/local/bin/wirevane");
+  EXPECT_EQ(tools.Runs(), std::vector<std::string>{desktop});
+  fs::remove(dir_ / "data/mime/mime.cache");
+  Register_File_Types("/usr/local/bin/wirevane");
+  EXPECT_EQ(tools.Runs(), std::vector<std::string>{mime});
+}
+
 // The launcher of the desktop reads the entry and starts the program with
 // the opened file as its one argument.
 TEST_F(RegistryTest, TheDesktopLauncherStartsTheProgramWithTheFile) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_sink.h"
 #include "model/mod_3dz_io.h"
 #include "tools/limit_set.h"
 #include "tools/sample_aircraft.h"
@@ -33,6 +34,37 @@ TEST(RecordCheck, TheFixturesAreConsistentAndTheirLengthIsTheWritersLength) {
     EXPECT_TRUE(CheckRecord(rec).empty()) << Joined(CheckRecord(rec));
     EXPECT_EQ(EncodedLength(rec), static_cast<long long>(Encode_3DZ(rec).size()));
   }
+}
+
+TEST(RecordCheck, AFacesLengthIsWhatTheWriterSpendsOnIt) {
+  int checked = 0;
+  for (int type = 0; type <= 255; ++type) {
+    for (uint8_t action : {uint8_t{0}, uint8_t{140}}) {
+      // A type 7..254 can only be stored behind an action code.
+      if (action == 0 && type >= 7 && type <= 254) continue;
+      for (int count : {0, 1, 3, 7}) {
+        Element3DZ element;
+        Face3DZ face;
+        face.Type = static_cast<uint8_t>(type);
+        face.Action = action;
+        face.NodeCount = static_cast<uint8_t>(count);
+        // Room for the fixed corners of lines and hardpoints too.
+        face.NodeIdx.Redim(count + 2);
+        face.XMap.Redim(count + 2);
+        face.YMap.Redim(count + 2);
+        element.Faces.PushBack(face);
+        element.Faces.PushBack(Face3DZ{});
+        element.FaceCount = 1;
+        ByteSink sink;
+        // The stream's length counts the end byte.
+        const long long written = Write_Face_Stream(sink, element) - 1;
+        EXPECT_EQ(StoredFaceLength(face), written) << "type " << type << ", action " << int{action} << ", "
+                                                    << count << " corners";
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, (256 + 8) * 4);
 }
 
 TEST(RecordCheck, EachBreakIsNamed) {

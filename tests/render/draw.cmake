@@ -6,7 +6,8 @@ wv_add_test(draw_tests
     ${CMAKE_CURRENT_LIST_DIR}/draw_face_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/draw_sequence_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/draw_model_test.cpp
-  LIBS wv_render wv_model wv_base Qt6::Gui)
+    ${CMAKE_CURRENT_LIST_DIR}/draw_order_test.cpp
+  LIBS wv_render wv_fixtures wv_model wv_base Qt6::Gui)
 
 # Picking runs the program's selection pass on the real rendering context of
 # a 3D-view host under Xvfb.

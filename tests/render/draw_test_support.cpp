@@ -103,6 +103,14 @@ void DrawWindow::Reset() {
   Clear();
 }
 
+void DrawWindow::FreshContext() {
+  g_context->doneCurrent();
+  delete g_context;
+  g_context = new QOpenGLContext;
+  g_context->setFormat(ViewSurfaceFormat());
+  if (!g_context->create() || !g_context->makeCurrent(g_window)) throw std::runtime_error("no GL context");
+}
+
 void DrawWindow::Clear() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
 
 std::vector<Rgb> DrawWindow::Frame() {
@@ -238,14 +246,17 @@ GLuint MakeTexture(const std::vector<Rgb>& texels) {
     bytes.push_back(static_cast<uint8_t>(t.g));
     bytes.push_back(static_cast<uint8_t>(t.b));
   }
+  return MakeTexture(static_cast<int>(texels.size()), 1, bytes, GL_NEAREST);
+}
+
+GLuint MakeTexture(int width, int height, const std::vector<uint8_t>& rgb, GLint filter) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, static_cast<GLsizei>(texels.size()), 1, 0, GL_RGB, GL_UNSIGNED_BYTE,
-               bytes.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
   glBindTexture(GL_TEXTURE_2D, 0);
   return name;
 }

@@ -58,6 +58,10 @@ class DrawWindow {
   // How many pixels of the frame are not the sky colour.
   int PaintedPixels();
 
+  // Replaces the context with a new one, current on the window; what the old
+  // one held (textures) is gone.
+  void FreshContext();
+
  private:
   DrawWindow();
 };
@@ -95,6 +99,10 @@ Face3DZ MakeMappedFace(uint8_t type, const std::vector<uint8_t>& corners, uint8_
 
 // A texture of one row of texels, nearest filtering.
 GLuint MakeTexture(const std::vector<Rgb>& texels);
+
+// A texture of width x height texels given as RGB bytes, row by row, with the
+// filter for magnifying and minifying.
+GLuint MakeTexture(int width, int height, const std::vector<uint8_t>& rgb, GLint filter);
 
 // The hit records of a selection pass over the whole view: for each record
 // its names.
