@@ -14,6 +14,7 @@
 #include "base/text.h"
 #include "model/app_globals.h"
 #include "model/main_window_hooks.h"
+#include "model/page_fill.h"
 #include "model/mod_3dz_io.h"
 
 namespace wv {
@@ -236,7 +237,13 @@ void model::ResetEditPanelAndStates(bool setUpDowns) {
       tabs.SetSelectedItem(kTabModelInfo);
   });
   RunStep([&] { panel.fra_edit(kTabModelInfo).BringToFront(); });
-  RunStep([&] { panel.cbo_1_3dz().SetListIndex(0); });
+  RunStep([&] {
+    // Back to the main model's row as part of the reset, not as a choice of
+    // the user's: the list's handler would switch slots and, after a file that
+    // could not be read, say that no model is loaded on top of the loader.
+    PageFill reset;
+    panel.cbo_1_3dz().SetListIndex(0);
+  });
   RunStep([&] { panel.chk_this3dz().SetValue(0); });
   m_curr3dz = 0;
   ModifyAxis = kAxisX;

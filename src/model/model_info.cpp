@@ -25,7 +25,13 @@ void Write3ViewInfo() {
       {&panel.txt_7_miny(), Project.TopLeftY},     {&panel.txt_7_maxz(), Project.TopLeftZ},
   };
   for (const auto& entry : boxes) RunStep([&] { entry.first->SetText(TextOf(entry.second)); });
-  RunStep([&] { panel.cbo_7_view().SetListIndex(0); });
+  RunStep([&] {
+    // The list raises its handler only on a change of row, and the path box
+    // must show the project's path even when the first row already is chosen.
+    ComboBoxFace& views = panel.cbo_7_view();
+    if (views.ListIndex() == 0) views.SetListIndex(-1);
+    views.SetListIndex(0);
+  });
 }
 
 }  // namespace

@@ -109,6 +109,7 @@ frm_main_t::frm_main_t() : cmdiag(this) {
   bridges_->Install();
   BindCommandHandlers();
   BindPanelHandlers();
+  BindButtonHandlers();
   BindViewInput();
   AttachTextureWindow(*this);
   AttachOptionsWindow(*this);

@@ -157,6 +157,9 @@ class frm_main_t : public Form, public EditPages {
   // The edit panel's handlers and their binding.
 #include "ui/frm_main_panel.inc"
 
+  // The edit pages' buttons, lists and derived displays and their binding.
+#include "ui/frm_main_buttons.inc"
+
  protected:
   void showEvent(QShowEvent* e) override;
 

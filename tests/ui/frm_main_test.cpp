@@ -24,6 +24,7 @@
 #include "model/app_globals.h"
 #include "model/main_window_hooks.h"
 #include "model/model.h"
+#include "model/page_fill.h"
 #include "render/model_draw.h"
 #include "render/ogl_graphics.h"
 #include "render/picture_holders.h"
@@ -751,7 +752,12 @@ TEST_F(MainWindowTest, DocumentHooksReachTheControls) {
   hooks.SetCaption("Wirevane - P51F.3DZ");
   EXPECT_EQ(W().Caption(), "Wirevane - P51F.3DZ");
   FillSlotList({"MAIN MODEL (F)", "A.3DZ"});
-  panel.cbo_1_3dz().SetListIndex(1);
+  {
+    // Quietly: with no model loaded the list's own handler would go back to
+    // the main model's row.
+    PageFill quiet;
+    panel.cbo_1_3dz().SetListIndex(1);
+  }
   EXPECT_EQ(W().cbo_1_3dz->Text(), "A.3DZ");
   hooks.SetStateButtonImage(StateButton::Pilot, "PilotDead");
   EXPECT_EQ(W().tlb_main->Image("Pilot"), "PilotDead");

@@ -47,6 +47,13 @@ window_titled() {
   timeout "${2:-30}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
 }
 
+# Clicks the place $2 ("X Y") of the window $1, then waits ${3:-0.5} s.
+click_at() {
+  # shellcheck disable=SC2086  # the place is two words
+  xdotool mousemove --window "$1" $2 click 1
+  sleep "${3:-0.5}"
+}
+
 # Waits up to 30 s for a file.
 wait_file() {
   n=0
