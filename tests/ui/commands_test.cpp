@@ -120,9 +120,7 @@ class CommandsTest : public WindowTest {
   void SetUp() override {
     Project = ProjectInfo{};
     Start();
-    folder_ = TempRoot() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = FreshTestFolder();
   }
 
   // Writes the sample aircraft and loads it through Model > Load Model...,

@@ -67,9 +67,7 @@ class EditButtonsTest : public WindowTest {
  protected:
   void SetUp() override {
     Start();
-    folder_ = TempRoot() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = FreshTestFolder();
     project_ = Project;
   }
   void TearDown() override {

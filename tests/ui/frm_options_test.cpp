@@ -267,8 +267,7 @@ class OptionsSaveTest : public OptionsWindowTest {
  protected:
   void SetUp() override {
     OptionsWindowTest::SetUp();
-    folder_ = TempRoot() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(folder_);
+    folder_ = FreshTestFolder();
     ASSERT_TRUE(WriteSampleAircraft(folder_.string()));
   }
   fs::path folder_;

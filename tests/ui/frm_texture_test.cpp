@@ -52,8 +52,7 @@ class TextureWindowTest : public WindowTest {
  protected:
   void SetUp() override {
     Start();
-    folder_ = TempRoot() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(folder_);
+    folder_ = FreshTestFolder();
   }
 
   void TearDown() override {

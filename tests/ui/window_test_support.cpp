@@ -21,6 +21,13 @@ fs::path& TempRoot() {
   return root;
 }
 
+fs::path FreshTestFolder() {
+  const fs::path folder = TempRoot() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
 std::string ReadText(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::stringstream s;

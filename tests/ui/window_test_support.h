@@ -20,6 +20,10 @@ namespace wv::test {
 // This run's folder: XDG_CONFIG_HOME is its "config", XDG_DATA_HOME its "data".
 std::filesystem::path& TempRoot();
 
+// An empty folder of the running test's own name under TempRoot(), made
+// afresh (whatever an earlier run left there is removed).
+std::filesystem::path FreshTestFolder();
+
 std::string ReadText(const std::filesystem::path& p);
 // Creates the file's folder first; replaces what was there.
 void WriteText(const std::filesystem::path& p, const std::string& text);
