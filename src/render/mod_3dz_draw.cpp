@@ -361,9 +361,10 @@ class OutlinePass {
     WorldPoint w[256];
     GLfloat wx[256], wy[256];
     for (int k = 0; k < n; ++k) {
-      Corner& c = corners[face.NodeIdx(n - 1 - k)];
+      const uint8_t node = face.NodeIdx(n - 1 - k);
+      Corner& c = corners[node];
       if (c.seen == Corner::Seen::Not) {
-        c.world = World_Position(rec, rec.Nodes(face.NodeIdx(n - 1 - k)), offset);
+        c.world = World_Position(rec, rec.Nodes(node), offset);
         c.seen = projection.Window(c.world, c.x, c.y) ? Corner::Seen::Inside : Corner::Seen::Outside;
       }
       if (c.seen == Corner::Seen::Outside) return false;
@@ -399,9 +400,9 @@ class OutlinePass {
       return false;
     GLboolean depthWrites = GL_FALSE;
     glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
-    GLint function = GL_ALWAYS;
-    glGetIntegerv(GL_DEPTH_FUNC, &function);
-    return depthWrites == GL_TRUE && function == GL_LEQUAL;
+    GLint depthFunction = GL_ALWAYS;
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
+    return depthWrites == GL_TRUE && depthFunction == GL_LEQUAL;
   }
 
   const bool rendering_;
