@@ -124,7 +124,11 @@ std::string TextOfSingle(float v) { return FormatG(static_cast<double>(v), 7); }
 
 std::string TextOfDouble(double v) { return FormatG(v, 15); }
 
-std::string SignedText(long long v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
+std::string SignedText(long long v) {
+  std::string text = std::to_string(v);
+  if (v >= 0) text.insert(text.begin(), ' ');
+  return text;
+}
 
 std::string ToUpper(std::string_view s) {
   std::string r(s);

@@ -73,9 +73,9 @@ bool ReaderReported(const Model3DZ& record) {
 
 // Three digits up to 999, more beyond (X_999 is followed by X_1000).
 std::string IncrementText(long long k) {
-  if (k < 10) return "00" + TextOf(k);
-  if (k < 100) return "0" + TextOf(k);
-  return TextOf(k);
+  std::string text = TextOf(k);
+  if (k < 100) text.insert(0, k < 10 ? 2 : 1, '0');
+  return text;
 }
 
 }  // namespace
