@@ -147,18 +147,21 @@ void DrawPolygon(const model& doc, const Model3DZ& rec, int16_t faceID, const Fa
 // again, in the colour it was drawn in, as lines without texture.
 //
 // Face by face, each outline switches texturing and the polygon mode off and
-// on again, and GL ends a batch at every switch. Under a depth test that lets
-// the nearest fragment win (less, or less-or-equal, with depth writes, no
-// blending, no stencil, no logic operation), the picture does not depend on
-// the order of the fragments except where two lie at exactly the same depth:
-// there the outlines of a part file are drawn after all of its faces, with
-// four switches in all. They go to GL as one run of lines, the edges GL
-// itself would draw for each outline (the polygon mode's stage costs more
-// than the lines); a face GL might see otherwise (a corner near the view's
-// edges, a triangle seen nearly edge-on) is outlined by GL after that run. Where the order shows everywhere (no depth test, as
-// in the rendering-sequence view, or another function) and in a picking
-// pass, whose hit records follow the names as they are loaded, each outline
-// is drawn in place.
+// on again, and GL ends a batch at every switch. Under a less-or-equal depth
+// test with depth writes (no blending, no stencil, no logic operation), a
+// pixel ends up in the colour of the last of its nearest fragments: the
+// picture does not depend on the order of the fragments except where two lie
+// at exactly the same depth. There the outlines of a part file are drawn after
+// all of its faces, with four switches in all. They go to GL as one run of
+// lines, the edges GL itself would draw for each outline (the polygon mode's
+// stage costs more than the lines); a face GL might see otherwise (a corner
+// near the view's edges, a triangle seen nearly edge-on) is outlined by GL
+// after that run. Where the order shows everywhere (no depth test, as in the
+// rendering-sequence view), under any other depth function (under less the
+// first of the nearest fragments wins, and an outline moved past the faces
+// drawn after it would lose pixels it wins in place) and in a picking pass,
+// whose hit records follow the names as they are loaded, each outline is
+// drawn in place.
 class OutlinePass {
  public:
   // rendering: GL is in its render mode, not picking.
@@ -194,14 +197,14 @@ class OutlinePass {
     glDisable(GL_TEXTURE_2D);
     const Projection projection = Projection::Current();
     std::vector<const Queued*> inPlace;
-    {
-      GLPrimitive lines(GL_LINES);
-      for (const Queued& q : queued_) {
-        RunStep([&] {
-          if (!SendEdges(doc, rec, q, offset, projection)) inPlace.push_back(&q);
-        });
-      }
+    Segments segments;
+    Corners corners{};
+    for (const Queued& q : queued_) {
+      RunStep([&] {
+        if (!CollectEdges(doc, rec, q, offset, projection, corners, segments)) inPlace.push_back(&q);
+      });
     }
+    segments.Send();
     if (!inPlace.empty()) {
       glPolygonMode(GL_FRONT, GL_LINE);
       for (const Queued* q : inPlace) {
@@ -255,12 +258,101 @@ class OutlinePass {
     }
   };
 
-  // Sends the edges GL would draw for the outline of the face: its polygon
+  // The line segments of one run, each its two ends in the order GL gets
+  // them and its colour.
+  //
+  // A segment that comes twice, the same ends in the same order in the same
+  // colour (the edge two faces share when they lie on the same corners the
+  // same way round, as a panel's faces drawn more than once do), gives the
+  // same fragments twice: the same pixels at the same depths in the same
+  // colour. Under the depth test the pass runs with, a pixel ends up in the
+  // colour of the last of its nearest fragments, whatever comes between; so
+  // the earlier of the two changes no pixel and no depth, and is left out. A
+  // segment with its ends the other way round is drawn: GL gives it other
+  // pixels at its ends.
+  class Segments {
+   public:
+    void Add(const WorldPoint& a, const WorldPoint& b, const std::array<GLfloat, 3>& colour) {
+      if (colours_.empty() || colours_.back() != colour) colours_.push_back(colour);
+      list_.push_back({a, b, static_cast<uint32_t>(colours_.size() - 1)});
+    }
+
+    // Sends the segments as one run of lines, each twin but the last left out.
+    void Send() {
+      const size_t n = list_.size();
+      std::vector<bool> kept(n, false);
+      size_t size = 16;
+      while (size < 2 * n) size *= 2;
+      // Open addressing: each slot the number of a kept segment plus one.
+      std::vector<uint32_t> slots(size, 0);
+      for (size_t k = 0; k < n; ++k) {
+        const size_t i = n - 1 - k;
+        size_t slot = Hash(list_[i]) & (size - 1);
+        bool twin = false;
+        while (slots[slot] != 0) {
+          if (SameAs(list_[slots[slot] - 1], list_[i])) {
+            twin = true;
+            break;
+          }
+          slot = (slot + 1) & (size - 1);
+        }
+        if (twin) continue;
+        slots[slot] = static_cast<uint32_t>(i + 1);
+        kept[i] = true;
+      }
+      GLPrimitive lines(GL_LINES);
+      uint32_t colour = UINT32_MAX;
+      for (size_t i = 0; i < n; ++i) {
+        if (!kept[i]) continue;
+        const Segment& s = list_[i];
+        if (s.colour != colour) {
+          colour = s.colour;
+          glColor3fv(colours_[colour].data());
+        }
+        Vertex(s.a);
+        Vertex(s.b);
+      }
+    }
+
+   private:
+    struct Segment {
+      WorldPoint a, b;
+      uint32_t colour;
+    };
+
+    static bool Same(const WorldPoint& p, const WorldPoint& q) { return p.x == q.x && p.y == q.y && p.z == q.z; }
+    bool SameAs(const Segment& s, const Segment& t) const {
+      return Same(s.a, t.a) && Same(s.b, t.b) && colours_[s.colour] == colours_[t.colour];
+    }
+    // Colours are numbered as they change, so twins in one colour may carry
+    // different numbers: the hash leaves the colour out.
+    static size_t Hash(const Segment& s) {
+      auto bits = [](int16_t v) { return static_cast<uint64_t>(static_cast<uint16_t>(v)); };
+      uint64_t h = bits(s.a.x) | bits(s.a.y) << 16 | bits(s.a.z) << 32 | bits(s.b.x) << 48;
+      h ^= (bits(s.b.y) | bits(s.b.z) << 16) * 0x9E3779B97F4A7C15ull;
+      h *= 0xFF51AFD7ED558CCDull;
+      return static_cast<size_t>(h ^ (h >> 29));
+    }
+
+    std::vector<Segment> list_;
+    std::vector<std::array<GLfloat, 3>> colours_;
+  };
+
+  // Where the nodes of the part file go, each worked out when a face first
+  // needs it: faces share their corners.
+  struct Corner {
+    enum class Seen : uint8_t { Not, Inside, Outside } seen = Seen::Not;
+    WorldPoint world;
+    GLfloat x = 0, y = 0;
+  };
+  using Corners = std::array<Corner, 256>;
+
+  // Adds the edges GL would draw for the outline of the face: its polygon
   // cut into the triangles (w1, w2, w0), (w2, w3, w0)..., each front-facing
   // one giving its outer edges, in the order and direction GL draws them.
-  // False (nothing sent) when a corner lies near or past the view's edges.
-  static bool SendEdges(const model& doc, const Model3DZ& rec, const Queued& q, const Node3DZ& offset,
-                        const Projection& projection) {
+  // False (nothing added) when a corner lies near or past the view's edges.
+  static bool CollectEdges(const model& doc, const Model3DZ& rec, const Queued& q, const Node3DZ& offset,
+                           const Projection& projection, Corners& corners, Segments& segments) {
     const Face3DZ& face = rec.Elements(q.where.element).Faces(q.where.face);
     if (face.Type == 0 || face.Type == kTypeLine || face.Type == kTypeNull) return true;
     if (!PassesStateGate(doc, face)) return true;
@@ -269,8 +361,16 @@ class OutlinePass {
     WorldPoint w[256];
     GLfloat wx[256], wy[256];
     for (int k = 0; k < n; ++k) {
-      w[k] = World_Position(rec, CornerNode(rec, face, n - 1 - k), offset);
-      if (!projection.Window(w[k], wx[k], wy[k])) return false;
+      const uint8_t node = face.NodeIdx(n - 1 - k);
+      Corner& c = corners[node];
+      if (c.seen == Corner::Seen::Not) {
+        c.world = World_Position(rec, rec.Nodes(node), offset);
+        c.seen = projection.Window(c.world, c.x, c.y) ? Corner::Seen::Inside : Corner::Seen::Outside;
+      }
+      if (c.seen == Corner::Seen::Outside) return false;
+      w[k] = c.world;
+      wx[k] = c.x;
+      wy[k] = c.y;
     }
     // Which way a triangle faces is decided here only where rounding cannot
     // turn the answer: a triangle seen nearly edge-on leaves the whole
@@ -284,20 +384,12 @@ class OutlinePass {
       if (!(std::fabs(det) > 1e-3f * (std::fabs(ex * fy) + std::fabs(ey * fx)) + 1e-3f)) return false;
       front[i] = det > 0;
     }
-    glColor3f(q.colour[0], q.colour[1], q.colour[2]);
     for (int i = 0; i + 2 < n; ++i) {
       const int a = i + 1, b = i + 2, c = 0;
       if (!front[i]) continue;
-      if (i == 0) {
-        Vertex(w[c]);
-        Vertex(w[a]);
-      }
-      Vertex(w[a]);
-      Vertex(w[b]);
-      if (i + 3 == n) {
-        Vertex(w[b]);
-        Vertex(w[c]);
-      }
+      if (i == 0) segments.Add(w[c], w[a], q.colour);
+      segments.Add(w[a], w[b], q.colour);
+      if (i + 3 == n) segments.Add(w[b], w[c], q.colour);
     }
     return true;
   }
@@ -310,7 +402,7 @@ class OutlinePass {
     glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
     GLint depthFunction = GL_ALWAYS;
     glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
-    return depthWrites == GL_TRUE && (depthFunction == GL_LEQUAL || depthFunction == GL_LESS);
+    return depthWrites == GL_TRUE && depthFunction == GL_LEQUAL;
   }
 
   const bool rendering_;

@@ -270,7 +270,7 @@ struct Mode {
   bool textured, outlines, sequence, depthTest;
 };
 
-enum class Drawing { Program, Plain, PlainFirstOfEqualDepths };
+enum class Drawing { Program, Plain, PlainFirstOfEqualDepths, ProgramFirstOfEqualDepths };
 
 // A part file, made anew for each drawing: its texture is made in the
 // drawing's context.
@@ -299,9 +299,10 @@ class DrawOrder : public testing::TestWithParam<Mode> {
     RSShown = m.sequence;
     if (m.depthTest) glEnable(GL_DEPTH_TEST);
     else glDisable(GL_DEPTH_TEST);
-    glDepthFunc(how == Drawing::PlainFirstOfEqualDepths ? GL_LESS : GL_LEQUAL);
+    const bool firstWins = how == Drawing::PlainFirstOfEqualDepths || how == Drawing::ProgramFirstOfEqualDepths;
+    glDepthFunc(firstWins ? GL_LESS : GL_LEQUAL);
     doc.m_currelem = rec.Elements(5).Faces(0).ID;
-    if (how == Drawing::Program) {
+    if (how == Drawing::Program || how == Drawing::ProgramFirstOfEqualDepths) {
       Draw_3DZ(doc, rec, Node3DZ{});
     } else if (m.sequence) {
       PlainSequence(doc, rec, m.textured);
@@ -312,12 +313,14 @@ class DrawOrder : public testing::TestWithParam<Mode> {
     return Take(w);
   }
 
-  void Compare(const MakePart& make, const Camera& camera) {
+  // firstWins: both drawings under a depth test that keeps the first of two
+  // fragments at equal depths (less), not the last (less or equal).
+  void Compare(const MakePart& make, const Camera& camera, bool firstWins = false) {
     const Mode& m = GetParam();
     doc.m_lg = 1;
     SelectionType = kTabModelInfo;
-    const Picture plain = Draw(make, camera, Drawing::Plain);
-    const Picture got = Draw(make, camera, Drawing::Program);
+    const Picture plain = Draw(make, camera, firstWins ? Drawing::PlainFirstOfEqualDepths : Drawing::Plain);
+    const Picture got = Draw(make, camera, firstWins ? Drawing::ProgramFirstOfEqualDepths : Drawing::Program);
     int painted = 0;
     for (const Rgb& c : plain.colour) painted += c == kSky ? 0 : 1;
     // Faces fill the view; without textures they are outlines.
@@ -330,10 +333,12 @@ class DrawOrder : public testing::TestWithParam<Mode> {
       EXPECT_TRUE(plain.depth == got.depth);
       return;
     }
-    const Picture firstWins = Draw(make, camera, Drawing::PlainFirstOfEqualDepths);
+    // The pixels at equal depths: where the face-by-face drawing changes with
+    // the depth test keeping the other of two equal depths.
+    const Picture other = Draw(make, camera, firstWins ? Drawing::Plain : Drawing::PlainFirstOfEqualDepths);
     int ties = 0, differ = 0, differAwayFromTies = 0;
     for (size_t i = 0; i < plain.colour.size(); ++i) {
-      const bool tie = plain.colour[i] != firstWins.colour[i];
+      const bool tie = plain.colour[i] != other.colour[i];
       ties += tie ? 1 : 0;
       if (plain.colour[i] == got.colour[i]) continue;
       ++differ;
@@ -356,6 +361,15 @@ TEST_P(DrawOrder, APartFileAtTheLimitsLooksAsDrawnFaceByFace) {
   Compare(LimitPart, Camera{700, -60, 30});
   // From close by, where faces reach past the eye.
   Compare(LimitPart, Camera{60, -75, 10});
+}
+
+// Faces on the same corners the same way round (the limit part's cells hold
+// three facing each way) share their edges; where the depth test keeps the
+// first of equal depths, the outline run keeps the first of two such edges,
+// not the last.
+TEST_P(DrawOrder, APartFileAtTheLimitsLooksAsDrawnFaceByFaceWhenTheFirstOfEqualDepthsWins) {
+  Compare(LimitPart, Camera{700, -60, 30}, true);
+  Compare(LimitPart, Camera{60, -75, 10}, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(
